@@ -1,0 +1,56 @@
+#include "app/HeadlessApp.h"
+
+#include <filesystem>
+
+#include "backends/sdl/SdlPaths.h"
+#include "backends/sqlite/SqlitePrefs.h"
+#include "core/ControllerList.h"
+
+namespace mz {
+
+HeadlessApp::HeadlessApp(const Options& options, std::string assets)
+    : options_(options), assets_(std::move(assets)), audio_(assets_) {
+    registerControllers(registry_);
+    dataDir_ = options.dataDir.empty() ? userDataDir() : options.dataDir;
+    if (options.screenW > 0) { screenW_ = options.screenW; screenH_ = options.screenH; }
+    firstScene_ = options.scene.empty() ? firstSceneName(assets_) : options.scene;
+}
+
+HeadlessApp::~HeadlessApp() { engine_.reset(); }
+
+bool HeadlessApp::openPrefs(std::string& error) {
+    auto p = SqlitePrefs::open(dataDir_, error);
+    if (!p) return false;
+    prefs_ = std::move(p);
+    return true;
+}
+
+bool HeadlessApp::start(std::string& error) {
+    if (!openPrefs(error)) return false;
+    if (options_.fresh) prefs_->deleteAll();
+    files_ = std::make_unique<DiskFiles>(assets_.root(), dataDir_);
+    Platform pf{prefs_.get(), &audio_, &ads_, &share_, &url_, &network_, files_.get()};
+    engine_ = std::make_unique<Engine>(pf, registry_, assets_);
+    engine_->setScreen(screenW_, screenH_);
+    if (!engine_->loadScene(firstScene_)) {
+        error = engine_->issues().empty() ? "cannot load " + firstScene_ : engine_->issues().front().str();
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessApp::restart(std::string& error) {
+    engine_.reset();
+    prefs_.reset();
+    options_.fresh = false;
+    ads_.bannerRequested = false;
+    return start(error);
+}
+
+void HeadlessApp::setScreen(int w, int h) {
+    screenW_ = w;
+    screenH_ = h;
+    if (engine_) engine_->setScreenForNextScene(w, h);
+}
+
+}  // namespace mz

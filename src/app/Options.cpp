@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace mz {
+
+const char* usageText() {
+    return "usage: mizunagi [options]\n"
+           "  (no mode)                  play in a window\n"
+           "  --headless --script FILE   run a script without a window ('-' reads standard input)\n"
+           "  --check-scenes             validate all scene data (exit 0, or 3 on a problem)\n"
+           "options:\n"
+           "  --data-dir DIR   stored settings and writable files (default: the user data folder)\n"
+           "  --fresh          empty the stored settings once, at launch\n"
+           "  --screen WxH     screen size in pixels\n"
+           "  --assets DIR     the asset folder\n"
+           "  --font FILE      the font for texts\n"
+           "  --scene NAME     the first scene (default: the title)\n"
+           "  --help  --version\n"
+           "exit codes: 0 ok, 1 an expectation failed, 2 bad script or a step that could not be done,\n"
+           "            3 bad scene data or start-up failure\n";
+}
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--check-scenes") o.checkScenes = true;
+        else if (a == "--fresh") o.fresh = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--script") { if (!next(o.script)) return false; }
+        else if (a == "--data-dir") { if (!next(o.dataDir)) return false; }
+        else if (a == "--assets") { if (!next(o.assets)) return false; }
+        else if (a == "--font") { if (!next(o.font)) return false; }
+        else if (a == "--scene") { if (!next(o.scene)) return false; }
+        else if (a == "--screen") {
+            std::string v;
+            if (!next(v)) return false;
+            int w = 0, h = 0;
+            char x = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16 ||
+                w > 16384 || h > 16384) {
+                error = "--screen needs WIDTHxHEIGHT in pixels, such as 720x1280";
+                return false;
+            }
+            o.screenW = w;
+            o.screenH = h;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (o.headless && o.script.empty() && !o.checkScenes) {
+        error = "--headless needs --script FILE (or '-' for standard input)";
+        return false;
+    }
+    if (!o.script.empty() && !o.headless) o.headless = true;
+    return true;
+}
+
+std::string resolveAssets(const Options& o, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!o.assets.empty()) return o.assets;
+    std::error_code ec;
+    // Beside the program first (a build tree), then the installed copy.
+    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path() / "../share/mizunagi",
+                       fs::path(MZ_BUILD_ASSETS), fs::path(MZ_INSTALLED_ASSETS)})
+        if (fs::exists(p / "scenes", ec)) return p.string();
+    return MZ_INSTALLED_ASSETS;
+}
+
+}  // namespace mz

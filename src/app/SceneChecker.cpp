@@ -1,0 +1,51 @@
+#include "app/SceneChecker.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "backends/headless/HeadlessAds.h"
+#include "backends/headless/HeadlessAudio.h"
+#include "backends/headless/HeadlessServices.h"
+#include "core/ControllerList.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+
+namespace mz {
+
+int checkScenes(const std::string& assets, std::ostream& out, std::ostream& err) {
+    AssetCatalog catalog(assets);
+    ControllerRegistry registry;
+    registerControllers(registry);
+    int problems = 0, checked = 0;
+    for (const char* const* n = sceneNames(); *n; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists(catalog.scenePath(std::string(*n) + ".json"), ec)) continue;
+        // Loading runs awake too, so the controllers' start-up sees the data as the game does.
+        MemoryPrefs prefs;
+        HeadlessAudio audio(catalog);
+        HeadlessAds ads;
+        HeadlessNetwork net;
+        Share share;
+        UrlOpener url;
+        DiskFiles files(assets, "");
+        Platform pf{&prefs, &audio, &ads, &share, &url, &net, &files};
+        Engine engine(pf, registry, catalog);
+        ++checked;
+        if (!engine.loadScene(*n)) {
+            for (auto& i : engine.issues()) err << i.str() << "\n";
+            problems += int(engine.issues().size());
+        }
+    }
+    if (checked == 0) {
+        err << assets << ": no scene files found\n";
+        return 3;
+    }
+    if (problems) {
+        err << problems << " problem(s) in the scene data\n";
+        return 3;
+    }
+    out << "scene data ok (" << checked << " scenes)\n";
+    return 0;
+}
+
+}  // namespace mz

@@ -1,0 +1,430 @@
+#include "app/ScriptDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "app/StateDoc.h"
+#include "core/GameMgr.h"
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+using nlohmann::json;
+
+bool splitWords(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    std::size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= n) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                char c = line[i++];
+                if (c == '"') { closed = true; break; }
+                if (c == '\\' && i < n) {
+                    char e = line[i++];
+                    w += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) { error = "a quoted string is not closed"; return false; }
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+        }
+        out.push_back(w);
+    }
+    return true;
+}
+
+ScriptDriver::ScriptDriver(HeadlessApp& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+void ScriptDriver::fail(int code, const std::string& message) { throw Failure{code, message}; }
+
+int ScriptDriver::run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line)) {
+        ++lineNo_;
+        int rc = runLine(line);
+        if (rc != Ok) return rc;
+    }
+    return Ok;
+}
+
+// Comments start at a '#' outside quotes; commands are separated by " ; ".
+static std::vector<std::string> splitCommands(const std::string& line) {
+    std::vector<std::string> cmds;
+    std::string cur;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\\' && quoted && i + 1 < line.size()) { cur += c; cur += line[++i]; continue; }
+        if (c == '"') quoted = !quoted;
+        if (!quoted && c == '#') break;
+        if (!quoted && c == ';' && i > 0 && line[i - 1] == ' ' && i + 1 < line.size() && line[i + 1] == ' ') {
+            cmds.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    cmds.push_back(cur);
+    return cmds;
+}
+
+int ScriptDriver::runLine(const std::string& line) {
+    try {
+        std::vector<Words> commands;
+        for (auto& c : splitCommands(line)) {
+            Words w;
+            std::string why;
+            if (!splitWords(c, w, why)) fail(BadStep, why);
+            if (!w.empty()) commands.push_back(w);
+        }
+        // "repeat N ..." takes the rest of the line, all its commands.
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (commands[i][0] == "repeat") {
+                Words head = commands[i];
+                if (head.size() < 3) fail(BadStep, "repeat needs a count and a command");
+                char* end = nullptr;
+                long n = std::strtol(head[1].c_str(), &end, 10);
+                if (*end || n < 0 || n > 100000) fail(BadStep, "repeat needs a count from 0 to 100000");
+                std::vector<Words> body{Words(head.begin() + 2, head.end())};
+                body.insert(body.end(), commands.begin() + long(i) + 1, commands.end());
+                for (long k = 0; k < n; ++k)
+                    for (auto& b : body) runCommand(b);
+                return Ok;
+            }
+            runCommand(commands[i]);
+        }
+        return Ok;
+    } catch (const Failure& f) {
+        err_ << "line " << lineNo_ << ": " << f.message << "\n";
+        return f.code;
+    }
+}
+
+static double number(const std::string& s, const char* what) {
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end || !std::isfinite(v)) throw std::invalid_argument(what);
+    return v;
+}
+
+void ScriptDriver::checkAlive() {
+    if (app_.engine().failed()) {
+        auto& is = app_.engine().issues();
+        fail(BadScene, is.empty() ? "the scene could not be loaded" : is.front().str());
+    }
+}
+
+void ScriptDriver::advanceFrames(long n) {
+    for (long i = 0; i < n; ++i) {
+        app_.engine().frame(kFrame);
+        checkAlive();
+    }
+}
+
+void ScriptDriver::runCommand(const Words& w) {
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n, const char* usage) {
+        if (w.size() != n) fail(BadStep, std::string("usage: ") + usage);
+    };
+    try {
+        if (cmd == "tap") {
+            if (w.size() < 3 || w.size() > 4) fail(BadStep, "usage: tap TARGET HANDLER [ARG]");
+            tap(w);
+        } else if (cmd == "tap-at") {
+            need(3, "tap-at X Y");
+            tapAt(float(number(w[1], "X")), float(number(w[2], "Y")));
+        } else if (cmd == "wait") {
+            need(2, "wait SECONDS");
+            double s = number(w[1], "seconds");
+            if (s < 0 || s > 100000) fail(BadStep, "wait needs 0 to 100000 seconds");
+            advanceFrames(std::lround(s / kFrame));
+        } else if (cmd == "frames") {
+            need(2, "frames N");
+            double n = number(w[1], "frames");
+            if (n < 0 || n > 1e7 || n != std::floor(n)) fail(BadStep, "frames needs a whole number");
+            advanceFrames(long(n));
+        } else if (cmd == "expect") {
+            if (w.size() != 4) fail(BadStep, "usage: expect PATH OP VALUE");
+            expect(w);
+        } else if (cmd == "dump") {
+            json doc = buildStateDoc(app_);
+            if (w.size() > 1) {
+                const json* j = lookupPath(doc, w[1]);
+                out_ << (j ? j->dump() : "null") << "\n";
+            } else {
+                out_ << doc.dump() << "\n";
+            }
+        } else if (cmd == "goto") {
+            need(2, "goto ROOM");
+            gotoRoom(w[1]);
+        } else if (cmd == "select") {
+            need(2, "select ITEM_KEY");
+            select(w[1]);
+        } else if (cmd == "screenshot") {
+            need(2, "screenshot FILE");
+            std::string why;
+            if (!screenshot) fail(BadStep, "this build cannot take screenshots");
+            if (!screenshot(app_.engine(), w[1], why)) fail(BadStep, "screenshot failed: " + why);
+        } else if (cmd == "restart") {
+            need(1, "restart");
+            std::string why;
+            if (!app_.restart(why)) fail(BadScene, why);
+        } else if (cmd == "pause") {
+            app_.engine().pause(true);
+        } else if (cmd == "resume") {
+            app_.engine().pause(false);
+        } else if (cmd == "clear-sounds") {
+            app_.audio().clearLog();
+        } else if (cmd == "set") {
+            set(w);
+        } else {
+            fail(BadStep, "unknown command '" + cmd + "'");
+        }
+    } catch (const std::invalid_argument& e) {
+        fail(BadStep, cmd + ": " + e.what() + " must be a number");
+    }
+}
+
+void ScriptDriver::set(const Words& w) {
+    if (w.size() < 3) fail(BadStep, "usage: set network|ads|reward|screen|pref ...");
+    const std::string& what = w[1];
+    if (what == "network" && w.size() == 3 && (w[2] == "on" || w[2] == "off")) {
+        app_.network().online = w[2] == "on";
+    } else if (what == "ads" && w.size() == 3 && (w[2] == "ok" || w[2] == "fail" || w[2] == "never")) {
+        app_.ads().fill = w[2] == "ok" ? HeadlessAds::Fill::Ok
+                        : w[2] == "fail" ? HeadlessAds::Fill::Fail : HeadlessAds::Fill::Never;
+    } else if (what == "reward" && w.size() == 3 && (w[2] == "yes" || w[2] == "no")) {
+        app_.ads().grantReward = w[2] == "yes";
+    } else if (what == "screen" && w.size() == 4) {
+        double sw = number(w[2], "width"), sh = number(w[3], "height");
+        if (sw < 16 || sh < 16 || sw > 16384 || sh > 16384) fail(BadStep, "screen size out of range");
+        app_.setScreen(int(sw), int(sh));
+    } else if (what == "pref" && w.size() == 4) {
+        const std::string& v = w[3];
+        char* end = nullptr;
+        long n = std::strtol(v.c_str(), &end, 10);
+        bool isInt = !v.empty() && !*end && n >= INT32_MIN && n <= INT32_MAX;
+        if (isInt) app_.prefs().setInt(w[2], int(n));
+        else app_.prefs().setString(w[2], v);
+    } else {
+        fail(BadStep, "usage: set network on|off, set ads ok|fail|never, set reward yes|no, "
+                      "set screen W H, set pref KEY VALUE");
+    }
+}
+
+// Top-left origin, y down, in canvas units: the way the pictures and screenshots read.
+void ScriptDriver::tapAt(float x, float y) {
+    Vec2 c = app_.engine().canvasSize();
+    Vec2 p{x, c.y - y};
+    app_.engine().pointerDown(p);
+    app_.engine().pointerUp(p);
+}
+
+// The centre of the part of a button that lies on the canvas.
+static bool visibleCentre(const View& v, Vec2 canvas, Vec2& out) {
+    Affine m = v.localToWorld();
+    Box b = v.localBox();
+    Vec2 pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}), m.apply({b.x, b.y + b.h}),
+                   m.apply({b.x + b.w, b.y + b.h})};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (auto& p : pts) {
+        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    x0 = std::max(x0, 0.0f); y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, canvas.x); y1 = std::min(y1, canvas.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {(x0 + x1) / 2, (y0 + y1) / 2};
+    return true;
+}
+
+static void collectButtons(View& v, std::vector<View*>& out) {
+    if (v.button()) out.push_back(&v);
+    for (auto& c : v.children()) collectButtons(*c, out);
+}
+
+void ScriptDriver::tap(const Words& w) {
+    Scene* s = app_.engine().scene();
+    if (!s) fail(BadStep, "no scene");
+    const std::string& target = w[1];
+    const std::string& handler = w[2];
+    std::string arg = w.size() > 3 ? w[3] : "";
+    std::vector<View*> all;
+    collectButtons(s->root(), all);
+    std::string covered;
+    bool anyShown = false;
+    for (View* b : all) {
+        auto& bc = *b->button();
+        if (!bc.target || bc.target->ownerName() != target || bc.handler != handler) continue;
+        if (arg != "*" && bc.arg.text() != arg) continue;
+        if (!b->activeInHierarchy()) continue;
+        anyShown = true;
+        if (!bc.interactable) { covered = b->path() + " is not interactable"; continue; }
+        Vec2 p;
+        if (!visibleCentre(*b, app_.engine().canvasSize(), p)) { covered = b->path() + " lies off the screen"; continue; }
+        View* hit = hitTest(s->root(), p);
+        if (buttonFor(hit) != b) {
+            covered = b->path() + " is covered by " + (hit ? hit->path() : std::string("nothing that takes taps"));
+            continue;
+        }
+        app_.engine().pointerDown(p);
+        app_.engine().pointerUp(p);
+        checkAlive();
+        return;
+    }
+    std::string what = "tap " + target + " " + handler + (arg.empty() ? "" : " " + arg);
+    if (!anyShown) fail(BadStep, what + ": no such button is shown");
+    fail(BadStep, what + ": " + covered);
+}
+
+static std::string valueText(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+
+void ScriptDriver::expect(const Words& w) {
+    json doc = buildStateDoc(app_);
+    const std::string& path = w[1];
+    const std::string& op = w[2];
+    const std::string& want = w[3];
+    const json* got = lookupPath(doc, path);
+    static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
+    if (!ops.count(op)) fail(BadStep, "unknown comparison '" + op + "'");
+    // The expected value: a number, true/false, or a string.
+    json expected;
+    char* end = nullptr;
+    double num = std::strtod(want.c_str(), &end);
+    if (!want.empty() && !*end && std::isfinite(num)) expected = num;
+    else if (want == "true" || want == "false") expected = want == "true";
+    else expected = want;
+
+    auto equal = [&](const json& a, const json& b) {
+        if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-4;
+        if (a.is_string() && b.is_number()) return a.get<std::string>() == want;
+        return a == b;
+    };
+    bool ok = false;
+    if (op == "contains" || op == "!contains") {
+        bool has = false;
+        if (got && got->is_string()) has = got->get<std::string>().find(want) != std::string::npos;
+        else if (got && got->is_array())
+            for (auto& e : *got)
+                if (equal(e, expected) || (e.is_string() && e.get<std::string>().find(want) != std::string::npos))
+                    has = true;
+        ok = op == "contains" ? has : !has;
+    } else if (op == "==" || op == "!=") {
+        bool eq = got && equal(*got, expected);
+        ok = op == "==" ? eq : !eq;
+    } else {
+        if (!got || !got->is_number() || !expected.is_number()) {
+            ok = false;
+        } else {
+            double a = got->get<double>(), b = expected.get<double>();
+            ok = op == "<" ? a < b - 1e-9 : op == "<=" ? a <= b + 1e-4 : op == ">" ? a > b + 1e-9 : a >= b - 1e-4;
+        }
+    }
+    if (!ok)
+        fail(ExpectFailed, "expect " + path + " " + op + " " + want + ": got " + (got ? valueText(*got) : "nothing"));
+}
+
+void ScriptDriver::select(const std::string& item) {
+    Scene* s = app_.engine().scene();
+    GameMgr* mgr = nullptr;
+    if (s)
+        for (auto& c : s->controllers())
+            if ((mgr = dynamic_cast<GameMgr*>(c.get()))) break;
+    if (!mgr) fail(BadStep, "select works in the game scene only");
+    for (int i = 0; i < 6; ++i) {
+        if (mgr->havingArray[i] != item) continue;
+        if (mgr->selItemIndex == i) return;
+        tap({"tap", "GameMgr", "PushItemBtn", std::to_string(i)});
+        if (mgr->selItemIndex != i) fail(BadStep, "select " + item + ": the slot did not take the tap");
+        return;
+    }
+    fail(BadStep, "select " + item + ": not in the inventory bar");
+}
+
+void ScriptDriver::gotoRoom(const std::string& room) {
+    for (int step = 0; step < 200; ++step) {
+        Scene* s = app_.engine().scene();
+        GameMgr* mgr = nullptr;
+        if (s)
+            for (auto& c : s->controllers())
+                if ((mgr = dynamic_cast<GameMgr*>(c.get()))) break;
+        if (!mgr) fail(BadStep, "goto works in the game scene only");
+        std::string here = mgr->currentRoomKey();
+        if (here == room) return;
+        if (!mgr->hasRoom(room)) fail(BadStep, "goto " + room + ": no such room");
+        // Ways out of each room: (button to tap, room it leads to). In the current room only
+        // what is actually shown counts; elsewhere, what the room's own view shows.
+        struct Way { View* button; std::string to; };
+        auto waysOf = [&](RoomRootMgr* r, bool current) {
+            std::vector<Way> ways;
+            auto arrow = [&](View* b, const std::string& to) {
+                if (to.empty() || !b) return;
+                if (current && !b->activeInHierarchy()) return;
+                if (!current && !mgr->arrowsShown()) return;
+                ways.push_back({b, to});
+            };
+            arrow(mgr->buttonL, r->leftRoomStr);
+            arrow(mgr->buttonR, r->rightRoomStr);
+            arrow(mgr->buttonB, r->backRoomStr);
+            std::vector<View*> bs;
+            collectButtons(*r->view(), bs);
+            for (View* b : bs) {
+                auto& bc = *b->button();
+                if (bc.target != mgr || !bc.interactable) continue;
+                bool shown = true;
+                for (View* p = b; p && p != r->view(); p = p->parent()) shown &= p->shown();
+                if (current) shown = b->activeInHierarchy();
+                if (!shown) continue;
+                if (bc.handler == "PushRoomBtn") ways.push_back({b, bc.arg.s});
+                else if (bc.handler == "showBackRoom") ways.push_back({b, r->backRoomStr});
+            }
+            return ways;
+        };
+        // Breadth-first: the first step of a shortest way.
+        std::map<std::string, std::string> firstStep;
+        std::map<std::string, View*> firstButton;
+        std::deque<std::string> queue{here};
+        firstStep[here] = "";
+        while (!queue.empty() && !firstStep.count(room)) {
+            std::string at = queue.front();
+            queue.pop_front();
+            RoomRootMgr* r = mgr->room(at);
+            if (!r) continue;
+            for (auto& way : waysOf(r, at == here)) {
+                if (firstStep.count(way.to)) continue;
+                firstStep[way.to] = at == here ? way.to : firstStep[at];
+                firstButton[way.to] = at == here ? way.button : firstButton[at];
+                queue.push_back(way.to);
+            }
+        }
+        if (!firstStep.count(room)) fail(BadStep, "goto " + room + ": no shown way from " + here);
+        View* b = firstButton[room];
+        Vec2 p;
+        if (!visibleCentre(*b, app_.engine().canvasSize(), p) || buttonFor(hitTest(s->root(), p)) != b) {
+            View* hit = hitTest(s->root(), p);
+            fail(BadStep, "goto " + room + ": the way from " + here + " is covered by " +
+                              (hit ? hit->path() : std::string("nothing")));
+        }
+        app_.engine().pointerDown(p);
+        app_.engine().pointerUp(p);
+        checkAlive();
+        if (mgr->currentRoomKey() == here) fail(BadStep, "goto " + room + ": the tap in " + here + " did not move");
+    }
+    fail(BadStep, "goto " + room + ": too many steps");
+}
+
+}  // namespace mz

@@ -1,0 +1,49 @@
+#pragma once
+// Runs a script of player actions and expectations against the headless game.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessApp.h"
+
+namespace mz {
+
+class ScriptDriver {
+public:
+    enum Exit { Ok = 0, ExpectFailed = 1, BadStep = 2, BadScene = 3 };
+
+    ScriptDriver(HeadlessApp& app, std::ostream& out, std::ostream& err);
+    // Runs the whole script; returns the exit code.
+    int run(std::istream& script);
+    // Screenshot writer, provided by a renderer backend.
+    std::function<bool(Engine&, const std::string& path, std::string& error)> screenshot;
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    struct Failure { int code; std::string message; };
+    using Words = std::vector<std::string>;
+
+    int runLine(const std::string& line);
+    void runCommand(const Words& w);  // throws Failure
+    void advanceFrames(long n);
+    void tap(const Words& w);
+    void tapAt(float x, float y);
+    void expect(const Words& w);
+    void gotoRoom(const std::string& room);
+    void select(const std::string& item);
+    void set(const Words& w);
+    void checkAlive();
+    [[noreturn]] void fail(int code, const std::string& message);
+
+    HeadlessApp& app_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int lineNo_ = 0;
+};
+
+// Splits a line into words: spaces separate, "double quotes" group, \n and \" escape.
+bool splitWords(const std::string& line, std::vector<std::string>& out, std::string& error);
+
+}  // namespace mz

@@ -1,0 +1,153 @@
+#pragma once
+// The game scene's controller: progress, navigation, inventory, message line, hints,
+// screen fit, settings and the ways out of the scene.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Ads.h"
+#include "platform/Controller.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+
+namespace mz {
+
+class RoomRootMgr;
+class SoundMgr;
+class TimeMgr;
+
+class GameMgr : public Controller {
+public:
+    static constexpr int UPDATE_NO = 0;
+    static constexpr int UPDATE_GET = 1;
+    static constexpr int UPDATE_USE = 2;
+    static constexpr int UPDATE_GET_SILENT = 3;
+    static constexpr int UPDATE_GET_SILENT_A = 4;
+    static constexpr int UPDATE_USE_A = 5;
+
+    // Scene data and progress, as the rooms read them.
+    int partsCount = 0;
+    RoomRootMgr* activeRoomMgr = nullptr;
+    View* roomRootObj = nullptr;
+    TimeMgr* timeMgr = nullptr;
+    SoundMgr* soundMgr = nullptr;
+    std::map<std::string, int> itemDic;
+    std::map<std::string, int> flgDic;
+    std::map<std::string, int> hintDic;
+    std::array<std::string, 6> havingArray;
+    std::map<std::string, int> itemNumDic;
+    int hintMode = 1;
+    std::vector<View*> havingImageList;
+    std::vector<std::string> itemImageList;
+    std::string roomIndex;
+    int selItemIndex = -1;
+    std::string detailItem;
+    int detailIndex = 0;
+    bool messageFlg = false;
+    bool rootFlg = true;
+    View* messageText = nullptr;
+    View* selectedImg = nullptr;
+    View* itemDetailWindow = nullptr;
+    View* itemDetailImg = nullptr;
+    View* settingWindow = nullptr;
+    View* fadeImg = nullptr;
+    View* arrowObj = nullptr;
+    View* buttonL = nullptr;
+    View* buttonR = nullptr;
+    View* buttonB = nullptr;
+    View* sSoundOnBtn = nullptr;
+    View* sSoundOffBtn = nullptr;
+    View* sModeNBtn = nullptr;
+    View* sModeHBtn = nullptr;
+    View* movieWindow = nullptr;
+    View* movieBtnObj = nullptr;
+    View* movieWaitObj = nullptr;
+    View* hintWindow = nullptr;
+    View* futonFadeImg = nullptr;
+    View* hintText = nullptr;
+    bool endFlg = false;
+    int sceneStatus = 0;
+    View* mainObj = nullptr;
+    View* rtFadeImg = nullptr;  // the rectangle of fadeImg
+    std::string canSp;
+    int itemDetailKbn = 0;
+    std::string hintIndex;
+
+    // Controller lifecycle.
+    void bind(Binder& b) override;
+    void validate(SceneCheck& check) override;
+    void awake() override;
+    void start() override;
+    void tick(float dt) override;
+    void describe(nlohmann::json& state) const override;
+
+    // Progress.
+    bool updateValue(const std::string& key, int value);
+    void updateFlg(const std::string& key, int value);
+    void updateHint(const std::string& key, int value, bool isSave);
+    bool isHaving() const;
+
+    // Navigation and the message line.
+    void showNextRoom();
+    void PushRootBtn(int index);
+    void PushRoomBtn(const std::string& str);
+    void showBackRoom();
+    void showMessage(const std::string& message);
+
+    // Inventory.
+    void PushItemBtn(int index);
+    bool isSelected(const std::string& need) const;
+    void PushItemDetail();
+
+    // Hints and the rewarded video.
+    void showHint(const std::string& message);
+    void showHintSp(const std::string& message, const std::string& index);
+    void showAd();
+    void CreateAndLoadRewardedAd();
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad();
+    void HandleRewardedAdFailedToShow();
+    void HandleUserEarnedReward();
+    void HandleRewardedAdClosed();
+
+    // Screen, settings and scene flow.
+    void setDisplay();
+    void setSousaFlg(bool flg);
+    bool getSousaFlg() const { return sousaFlg; }
+    void PushSettingBtn(int index);
+    void endAnimation();
+    void futonFade();
+    void playSE(int id);
+    void stopSE(int id);
+
+    // For tools and tests.
+    std::string currentRoomKey() const;
+    bool hasRoom(const std::string& key) const { return roomDictionary.count(key) > 0; }
+    RoomRootMgr* room(const std::string& key) const;
+    bool arrowsShown() const;
+    float fittedHeight() const { return screenHeight; }
+    const std::string& pendingHintText() const { return adMessage; }
+
+private:
+    void initSetUp();
+    void stopMessage();
+    void saveTime();
+    void writeItems(int value);
+    void showLog() const {}
+    Task _waitConnectReward();
+    Task changeScene(std::string name, std::string itemName);
+    void setSlot(int i, const std::string& key);
+    void moveMarkerTo(int i);
+
+    std::map<std::string, RoomRootMgr*> roomDictionary;
+    bool sousaFlg = true;
+    std::unique_ptr<RewardedAd> rewardedAd;
+    bool rewardFlg = false;
+    float screenWidth = 640, screenHeight = 1136;
+    std::string adMessage;
+    std::string firstRoom_;
+};
+
+}  // namespace mz

@@ -1,0 +1,102 @@
+// Screen fit, the operation lock, the settings window and the ways out of the scene.
+#include "core/Const.h"
+#include "core/GameMgr.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+#include "rooms/RoomRootMgr.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void GameMgr::setDisplay() {
+    Vec2 px = engine().screen();
+    int w = int(px.x), h = int(px.y);
+    screenWidth = 640;
+    if (w > 0 && h / w > 1) {
+        screenHeight = float(double(h) / (double(w) / 640.0));
+        mainObj->setLocalPosition({0, -0.5f * screenHeight});
+    } else {
+        scene().canvas().mode = CanvasScaler::Mode::Expand;
+        screenHeight = 1136;
+    }
+    fadeImg->setSize({screenWidth, screenHeight});
+}
+
+void GameMgr::setSousaFlg(bool flg) {
+    sousaFlg = flg;
+    arrowObj->setShown(flg);
+}
+
+void GameMgr::PushSettingBtn(int index) {
+    auto refreshRoom = [this] {
+        if (activeRoomMgr && activeRoomMgr->isHint) activeRoomMgr->setHintMode();
+    };
+    switch (index) {
+        case 0:
+            soundMgr->soundKbn = 0;
+            playSE(SoundMgr::GAME_CLICK);
+            prefs().setInt(Const::SOUND, 0);
+            sSoundOnBtn->setShown(true);
+            sSoundOffBtn->setShown(false);
+            break;
+        case 1:
+            soundMgr->soundKbn = 1;
+            prefs().setInt(Const::SOUND, 1);
+            sSoundOnBtn->setShown(false);
+            sSoundOffBtn->setShown(true);
+            break;
+        case 2:
+            playSE(SoundMgr::GAME_CLICK);
+            saveTime();
+            prefs().setInt(Const::GETAD, 1);
+            loadScene("TitleScene");
+            break;
+        case 3:
+            playSE(SoundMgr::GAME_CLICK);
+            hintMode = 1;
+            prefs().setInt(Const::HINT_MODE, 1);
+            sModeHBtn->setShown(true);
+            sModeNBtn->setShown(false);
+            refreshRoom();
+            break;
+        case 4:
+            playSE(SoundMgr::GAME_CLICK);
+            hintMode = 0;
+            prefs().setInt(Const::HINT_MODE, 0);
+            sModeHBtn->setShown(false);
+            sModeNBtn->setShown(true);
+            refreshRoom();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameMgr::endAnimation() {
+    saveTime();
+    fadeImg->setColor({0, 0, 0, 0});
+    fadeImg->setShown(true);
+    tweens().color(fadeImg, {0, 0, 0, 1}, 2.0f).onComplete([this] { loadScene("EndingScene"); });
+}
+
+void GameMgr::futonFade() {
+    futonFadeImg->setShown(true);
+    tweens()
+        .sequence()
+        .append(tweens().color(futonFadeImg, {0, 0, 0, 1}, 0.5f))
+        .callback([this] { PushRoomBtn("E_2_1"); })
+        .append(tweens().color(futonFadeImg, {0, 0, 0, 0}, 0.5f))
+        .callback([this] { futonFadeImg->setShown(false); });
+}
+
+Task GameMgr::changeScene(std::string name, std::string itemName) {
+    setSousaFlg(false);
+    fadeImg->setShown(true);
+    co_await wait(1.5);
+    tweens().color(fadeImg, {0, 0, 0, 1}, 1.5f);
+    co_await wait(2.0);
+    if (!itemName.empty()) updateValue(itemName, UPDATE_GET_SILENT);
+    loadScene(name);
+}
+
+}  // namespace mz

@@ -1,0 +1,71 @@
+#include "platform/Assets.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace mz {
+
+namespace fs = std::filesystem;
+
+std::string AssetCatalog::spritePath(const std::string& sprite) const {
+    return root_ + "/images/" + sprite + ".png";
+}
+
+bool AssetCatalog::spriteExists(const std::string& sprite) const {
+    if (sprite.empty() || sprite.find("..") != std::string::npos) return false;
+    std::error_code ec;
+    return fs::exists(root_ + "/images/" + sprite + ".png", ec) ||
+           fs::exists(root_ + "/images/" + sprite + ".svg", ec);
+}
+
+bool AssetCatalog::clipExists(const std::string& clip) const {
+    if (clip.empty() || clip.find("..") != std::string::npos) return false;
+    std::error_code ec;
+    return fs::exists(clipPath(clip), ec);
+}
+
+double AssetCatalog::clipLength(const std::string& clip) const {
+    auto it = lengths_.find(clip);
+    if (it != lengths_.end()) return it->second;
+    double len = wavLengthSeconds(clipPath(clip));
+    if (len < 0) len = 0;
+    lengths_[clip] = len;
+    return len;
+}
+
+static std::uint32_t le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+static std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+double wavLengthSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    unsigned char hdr[12];
+    if (!in.read(reinterpret_cast<char*>(hdr), 12)) return -1;
+    if (std::memcmp(hdr, "RIFF", 4) != 0 || std::memcmp(hdr + 8, "WAVE", 4) != 0) return -1;
+    std::uint32_t byteRate = 0;
+    // Walk the chunks: "fmt " gives the rate, "data" the length.
+    for (int guard = 0; guard < 64; ++guard) {
+        unsigned char ch[8];
+        if (!in.read(reinterpret_cast<char*>(ch), 8)) return -1;
+        std::uint32_t len = le32(ch + 4);
+        if (std::memcmp(ch, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (len < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
+            byteRate = le32(fmt + 8);
+            (void)le16;
+            in.seekg(len - 16 + (len & 1), std::ios::cur);
+        } else if (std::memcmp(ch, "data", 4) == 0) {
+            if (byteRate == 0) return -1;
+            return double(len) / byteRate;
+        } else {
+            in.seekg(len + (len & 1), std::ios::cur);
+        }
+    }
+    return -1;
+}
+
+}  // namespace mz

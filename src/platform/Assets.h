@@ -1,0 +1,29 @@
+#pragma once
+// Where the game's files are: scenes, pictures, sounds.
+#include <map>
+#include <string>
+
+namespace mz {
+
+class AssetCatalog {
+public:
+    explicit AssetCatalog(std::string root = {}) : root_(std::move(root)) {}
+    const std::string& root() const { return root_; }
+    std::string scenePath(const std::string& file) const { return root_ + "/scenes/" + file; }
+    // A sprite is "game/ui/slot" for images/game/ui/slot.png (or its .svg source).
+    std::string spritePath(const std::string& sprite) const;
+    bool spriteExists(const std::string& sprite) const;
+    std::string clipPath(const std::string& clip) const { return root_ + "/sounds/" + clip + ".wav"; }
+    bool clipExists(const std::string& clip) const;
+    // Length in seconds from the WAV header; 0 when the file is unreadable.
+    double clipLength(const std::string& clip) const;
+
+private:
+    std::string root_;
+    mutable std::map<std::string, double> lengths_;
+};
+
+// Reads the length of a PCM WAV file from its header; negative on a bad file.
+double wavLengthSeconds(const std::string& path);
+
+}  // namespace mz

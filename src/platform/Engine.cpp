@@ -1,0 +1,128 @@
+#include "platform/Engine.h"
+
+#include "platform/Ads.h"
+#include "platform/Audio.h"
+#include "platform/Services.h"
+
+namespace mz {
+
+Engine::Engine(Platform platform, const ControllerRegistry& registry, AssetCatalog assets)
+    : platform_(platform), registry_(registry), assets_(std::move(assets)) {}
+
+Engine::~Engine() { unloadScene(); }
+
+void Engine::setScreen(int w, int h) {
+    if (w > 0 && h > 0) screen_ = {float(w), float(h)};
+    fitCanvas();
+}
+
+Vec2 Engine::canvasSize() const {
+    return scene_ ? scene_->canvas().canvasSize(screen_) : screen_;
+}
+
+float Engine::unitScale() const { return scene_ ? scene_->canvas().unitScale(screen_) : 1.0f; }
+
+void Engine::fitCanvas() {
+    if (!scene_) return;
+    Vec2 c = canvasSize();
+    View& root = scene_->root();
+    if (root.rect().sizeDelta != c) {
+        root.rect().anchorMin = root.rect().anchorMax = {0.5f, 0.5f};
+        root.rect().sizeDelta = c;
+        root.rect().anchoredPosition = c * 0.5f;  // canvas origin at its lower-left corner
+    }
+}
+
+void Engine::unloadScene() {
+    pressed_ = nullptr;
+    scene_.reset();
+}
+
+bool Engine::loadScene(const std::string& name) {
+    unloadScene();
+    if (nextScreen_.x > 0) {
+        screen_ = nextScreen_;
+        nextScreen_ = {0, 0};
+    }
+    SceneLoader loader(registry_, assets_);
+    issues_.clear();
+    scene_ = loader.load(name, this, issues_);
+    if (!scene_) {
+        failed_ = true;
+        return false;
+    }
+    fitCanvas();
+    for (auto& c : scene_->controllers()) c->awake();
+    return true;
+}
+
+void Engine::requestScene(const std::string& name) { pending_ = name; }
+
+void Engine::switchScene() {
+    std::string name;
+    name.swap(pending_);
+    loadScene(name);
+}
+
+Vec2 Engine::screenToCanvas(Vec2 px) const {
+    float k = unitScale();
+    Vec2 c = canvasSize();
+    return {px.x / k, c.y - px.y / k};
+}
+
+void Engine::pointerDown(Vec2 p) {
+    pressed_ = nullptr;
+    if (!scene_) return;
+    if (platform_.ads && platform_.ads->covering()) return;
+    pressed_ = buttonFor(hitTest(scene_->root(), p));
+}
+
+void Engine::pointerUp(Vec2 p) {
+    if (!scene_) return;
+    if (platform_.ads && platform_.ads->covering()) {
+        platform_.ads->tap();
+        pressed_ = nullptr;
+        return;
+    }
+    View* down = pressed_;
+    pressed_ = nullptr;
+    View* up = buttonFor(hitTest(scene_->root(), p));
+    if (!down || down != up || !up->activeInHierarchy()) return;
+    ButtonComp b = *up->button();  // the handler may change the button
+    if (!b.interactable || !b.target) return;
+    b.target->call(b.handler, b.arg);
+    if (onButton) onButton(up);
+}
+
+void Engine::pause(bool paused) {
+    if (!scene_) return;
+    for (auto& c : scene_->controllers()) c->onPause(paused);
+}
+
+void Engine::frame(double dt) {
+    if (!scene_ || failed_) return;
+    time_ += dt;
+    ++frame_;
+    fitCanvas();
+    if (platform_.files) platform_.files->update();
+    if (platform_.ads) platform_.ads->update(dt);
+    if (platform_.audio) platform_.audio->update(dt);
+    // Lifecycle: starts for newly shown controllers, then ticks, in scene-file order.
+    auto& ctrls = scene_->controllers();
+    for (std::size_t i = 0; i < ctrls.size(); ++i) {
+        Controller* c = ctrls[i].get();
+        if (!c->started && c->view() && c->view()->activeInHierarchy()) {
+            c->started = true;
+            c->start();
+        }
+    }
+    for (std::size_t i = 0; i < ctrls.size(); ++i) {
+        Controller* c = ctrls[i].get();
+        if (c->started && c->view() && c->view()->activeInHierarchy()) c->tick(float(dt));
+    }
+    scene_->tasks().update(time_, frame_);
+    scene_->tweens().update(float(dt));
+    if (!pending_.empty()) switchScene();
+}
+
+}  // namespace mz

@@ -1,0 +1,20 @@
+#pragma once
+// Small readers for values of the scene files.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Geometry.h"
+#include "platform/View.h"
+
+namespace mz {
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with 0..1 floats.
+bool parseColor(const nlohmann::json& j, Color& out, std::string& why);
+// HTML colour text to a colour; false when it does not parse.
+bool parseHtmlColor(const std::string& text, Color& out);
+// [x, y, w, h] from the parent's upper-left corner, y down; "fill"; or
+// {"anchorMin", "anchorMax", "pivot", "pos", "size"}.
+bool parseRect(const nlohmann::json& j, RectTransform& out, std::string& why);
+
+}  // namespace mz

@@ -1,0 +1,39 @@
+#pragma once
+// Base of every room controller: the view's key, its neighbours and the hint flag.
+#include <string>
+
+#include "platform/Controller.h"
+
+namespace mz {
+
+class GameMgr;
+class Binder;
+
+class RoomRootMgr : public Controller {
+public:
+    GameMgr* mgr = nullptr;
+    std::string roomStr;
+    std::string leftRoomStr;
+    std::string rightRoomStr;
+    std::string backRoomStr;
+    bool isHint = false;
+
+    // Rebuilds the view from the progress tables; ends with setHintMode when isHint.
+    virtual void changeAction() = 0;
+    virtual void pushEvent(const std::string& str) = 0;
+    virtual void setHintMode() = 0;
+    virtual void onHide() {}
+
+    std::string ownerName() const override { return roomStr; }
+    void bind(Binder& b) override;
+    void validate(SceneCheck& check) override;
+
+protected:
+    RoomRootMgr() = default;
+    // The room's own fields and handlers, after the common ones.
+    virtual void bindRoom(Binder& b) { (void)b; }
+    // Shows a hint button exactly while the hint mode is on.
+    void showByHintMode(View* button);
+};
+
+}  // namespace mz

@@ -1,0 +1,442 @@
+#include "backends/sqlite/SqlitePrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using mz::MemoryPrefs;
+using mz::PrefValue;
+using mz::SqlitePrefs;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "mz-prefs-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    fs::path db() const { return path_ / SqlitePrefs::kFileName; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::unique_ptr<SqlitePrefs> openOk(const TempDir& dir) {
+    std::string error;
+    auto prefs = SqlitePrefs::open(dir.str(), error);
+    EXPECT_NE(prefs, nullptr) << error;
+    EXPECT_EQ(error, "");
+    return prefs;
+}
+
+std::string randomBytes(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng() & 0xff);
+    return s;
+}
+
+void apply(mz::Prefs& p, const std::string& key, const PrefValue& v) {
+    if (const int* i = std::get_if<int>(&v))
+        p.setInt(key, *i);
+    else
+        p.setString(key, std::get<std::string>(v));
+}
+
+// A database of our own with enough rows to span several pages, closed cleanly.
+std::string makeDatabaseBytes(const TempDir& dir) {
+    {
+        auto prefs = openOk(dir);
+        for (int i = 0; i < 300; ++i)
+            prefs->setString("KEY_" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+        EXPECT_EQ(prefs->lastError(), "");
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.db-wal"));
+    return readBytes(dir.db());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trip
+
+struct Write {
+    std::string key;
+    PrefValue value;
+};
+
+// Applied in order, each write with the store opened afresh; later entries overwrite earlier ones.
+const std::vector<Write> kWrites = {
+    {"GAME_TIME", 0},
+    {"SOUND", 1},
+    {"NEG", -42},
+    {"MIN", INT_MIN},
+    {"MAX", INT_MAX},
+    {"EMPTY", std::string()},
+    {"NUMERIC_TEXT", std::string("12")},
+    {"JAPANESE", std::string("水凪の宿、二階の客間。")},
+    {"HAVING", std::string(",,,,,")},
+    {"ITEM", std::string("2,0,0,0,0,0,0,0,0,0,0,0,1,0")},
+    {"鍵", std::string("キー")},
+    {"quote'); DROP TABLE prefs; --", std::string("it's \"quoted\"")},
+    {"SWITCH", 7},
+    {"SWITCH", std::string("seven")},  // int overwritten by a string
+    {"BACK", std::string("3")},
+    {"BACK", 3},  // string overwritten by an int
+    {"GAME_TIME", 3601},
+};
+
+TEST(SqlitePrefs, ValuesAndTypesSurviveCloseAndReopen) {
+    TempDir dir;
+    MemoryPrefs model;
+    for (const Write& w : kWrites) {
+        auto prefs = openOk(dir);
+        ASSERT_TRUE(prefs);
+        apply(*prefs, w.key, w.value);
+        apply(model, w.key, w.value);
+        EXPECT_EQ(prefs->lastError(), "") << w.key;
+        EXPECT_EQ(prefs->get(w.key), std::optional<PrefValue>(w.value)) << w.key;
+    }
+    auto prefs = openOk(dir);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->all(), model.all());
+
+    EXPECT_EQ(prefs->getString("NUMERIC_TEXT", "x"), "12");
+    EXPECT_EQ(prefs->getInt("NUMERIC_TEXT", -1), -1);
+    EXPECT_EQ(prefs->getString("SWITCH", ""), "seven");
+    EXPECT_EQ(prefs->getInt("SWITCH", -1), -1);
+    EXPECT_EQ(prefs->getInt("BACK", -1), 3);
+    EXPECT_EQ(prefs->getString("EMPTY", "default"), "");
+    EXPECT_TRUE(prefs->hasKey("EMPTY"));
+    EXPECT_EQ(prefs->getString("JAPANESE", ""), "水凪の宿、二階の客間。");
+    EXPECT_EQ(prefs->getInt("MIN", 0), INT_MIN);
+    EXPECT_EQ(prefs->getInt("ABSENT", 99), 99);
+}
+
+TEST(SqlitePrefs, DeletesPersist) {
+    TempDir dir;
+    {
+        auto prefs = openOk(dir);
+        prefs->setInt("SOUND", 1);
+        prefs->setString("ITEM", "1,0");
+        prefs->setInt("INIT", 1);
+    }
+    {
+        auto prefs = openOk(dir);
+        prefs->deleteKey("ITEM");
+        prefs->deleteKey("NEVER_SET");
+        EXPECT_EQ(prefs->lastError(), "");
+        EXPECT_FALSE(prefs->hasKey("ITEM"));
+    }
+    {
+        auto prefs = openOk(dir);
+        EXPECT_EQ(prefs->all(), (std::map<std::string, PrefValue>{{"INIT", 1}, {"SOUND", 1}}));
+        prefs->deleteAll();
+        EXPECT_TRUE(prefs->all().empty());
+    }
+    {
+        auto prefs = openOk(dir);
+        EXPECT_TRUE(prefs->all().empty());
+        prefs->setInt("SOUND", 0);
+    }
+    EXPECT_EQ(openOk(dir)->all(), (std::map<std::string, PrefValue>{{"SOUND", 0}}));
+}
+
+TEST(SqlitePrefs, CreatesMissingFolders) {
+    TempDir dir;
+    const fs::path nested = dir.path() / "a" / "b" / "データ";
+    std::string error;
+    {
+        auto prefs = SqlitePrefs::open(nested.string(), error);
+        ASSERT_TRUE(prefs) << error;
+        prefs->setInt("INIT", 1);
+    }
+    auto prefs = SqlitePrefs::open(nested.string(), error);
+    ASSERT_TRUE(prefs) << error;
+    EXPECT_EQ(prefs->getInt("INIT", 0), 1);
+    EXPECT_EQ(prefs->path(), (nested / "settings.db").string());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files that must be refused and left alone
+
+struct DamageCase {
+    const char* name;
+    const char* expect;  // in the message
+    std::function<std::string(const std::string& goodDb)> make;
+};
+
+const DamageCase kDamage[] = {
+    {"random bytes", "not a database", [](const std::string&) { return randomBytes(8192, 1); }},
+    {"text file", "not a database",
+     [](const std::string&) { return std::string("SOUND=1\nINIT=1\n"); }},
+    {"truncated to half", "damaged",
+     [](const std::string& db) { return db.substr(0, db.size() / 2); }},
+    {"truncated inside the first page", "damaged",
+     [](const std::string& db) { return db.substr(0, 1000); }},
+    {"truncated inside the header", "damaged",
+     [](const std::string& db) { return db.substr(0, 40); }},
+    {"a page overwritten", "damaged",
+     [](const std::string& db) {
+         std::string bad = db;
+         const std::string noise = randomBytes(4096, 2);
+         bad.replace(2 * 4096, noise.size(), noise);
+         return bad;
+     }},
+    {"a page overwritten in a rollback-journal file", "damaged",
+     [](const std::string& db) {
+         std::string bad = db;
+         bad[18] = bad[19] = 1;  // legacy journal: switching to WAL would rewrite the header
+         bad.replace(3 * 4096, 512, std::string(512, '\xff'));
+         return bad;
+     }},
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+std::string damageName(const ::testing::TestParamInfo<DamageCase>& param) {
+    std::string n = param.param.name;
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+class SqlitePrefsDamaged : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SqlitePrefsDamaged, IsReportedAndLeftUntouched) {
+    TempDir dir;
+    const std::string good = makeDatabaseBytes(dir);
+    ASSERT_GT(good.size(), 4u * 4096) << "fixture too small to damage pages";
+    const std::string bad = GetParam().make(good);
+    writeBytes(dir.db(), bad);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string error;
+        auto prefs = SqlitePrefs::open(dir.str(), error);
+        EXPECT_EQ(prefs, nullptr);
+        EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().expect), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(readBytes(dir.db()) == bad) << "file changed after attempt " << attempt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePrefsDamaged, ::testing::ValuesIn(kDamage), damageName);
+
+TEST(SqlitePrefs, DatabaseOfAnotherLayoutIsRefusedAndLeftUntouched) {
+    TempDir dir;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO prefs VALUES ('SOUND', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = readBytes(dir.db());
+
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::open(dir.str(), error), nullptr);
+    EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("unexpected layout"), std::string::npos) << error;
+    // Still a rollback-journal file: not even the journal mode was switched.
+    EXPECT_TRUE(readBytes(dir.db()) == before);
+}
+
+TEST(SqlitePrefs, UnopenablePlacesAreReported) {
+    TempDir dir;
+    // The settings file is a folder.
+    fs::create_directory(dir.db());
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::open(dir.str(), error), nullptr);
+    EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
+
+    // The data folder is a file.
+    const fs::path file = dir.path() / "plain";
+    writeBytes(file, "x");
+    EXPECT_EQ(SqlitePrefs::open(file.string(), error), nullptr);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(readBytes(file), "x");
+}
+
+TEST(SqlitePrefs, ReadOnlyFileIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+    TempDir dir;
+    const std::string good = makeDatabaseBytes(dir);
+    fs::permissions(dir.db(), fs::perms::owner_read);
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::open(dir.str(), error), nullptr);
+    EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_TRUE(readBytes(dir.db()) == good);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes that fail while running
+
+TEST(SqlitePrefs, WritesToAVanishedFileFailAndKeepMemory) {
+    TempDir dir;
+    auto prefs = openOk(dir);
+    prefs->setInt("GAME_TIME", 10);
+    prefs->setString("ITEM", "1,0");
+    fs::remove(dir.db());
+
+    prefs->setInt("GAME_TIME", 20);
+    EXPECT_NE(prefs->lastError().find(dir.db().string()), std::string::npos) << prefs->lastError();
+    EXPECT_NE(prefs->lastError().find("GAME_TIME"), std::string::npos) << prefs->lastError();
+    prefs->clearLastError();
+    prefs->setString("NEW", "x");
+    EXPECT_NE(prefs->lastError(), "");
+    prefs->clearLastError();
+    prefs->deleteKey("ITEM");
+    EXPECT_NE(prefs->lastError(), "");
+    prefs->clearLastError();
+    prefs->deleteAll();
+    EXPECT_NE(prefs->lastError(), "");
+
+    EXPECT_EQ(prefs->all(), (std::map<std::string, PrefValue>{{"GAME_TIME", 10}, {"ITEM", "1,0"}}));
+}
+
+// Stands in for a full disk: the process may not grow any file past `bytes`.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(SqlitePrefs, WriteOnAFullDiskFailsKeepsMemoryAndRecovers) {
+    TempDir dir;
+    auto prefs = openOk(dir);
+    prefs->setString("ITEM", "1,0");
+    const std::string big(1 << 20, 'x');
+    std::optional<PrefValue> afterFailedSet;
+    std::string error;
+    {
+        // Nothing may print while the limit holds, so the checks come after.
+        FileSizeLimit limit(256 * 1024);
+        prefs->setString("ITEM", big);
+        afterFailedSet = prefs->get("ITEM");
+        error = prefs->lastError();
+    }
+    // (EXPECT_TRUE: a failure must not print a megabyte.)
+    EXPECT_TRUE(afterFailedSet == std::optional<PrefValue>("1,0")) << "memory changed by a failed write";
+    EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("ITEM"), std::string::npos) << error;
+
+    prefs->clearLastError();
+    prefs->setString("HAVING", ",,,,,");
+    EXPECT_EQ(prefs->lastError(), "");
+    prefs.reset();
+
+    prefs = openOk(dir);
+    EXPECT_TRUE(prefs->getString("ITEM", "") == "1,0") << "disk changed by a failed write";
+    EXPECT_EQ(prefs->getString("HAVING", ""), ",,,,,");
+    EXPECT_EQ(prefs->all().size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Durability: a value is on disk as soon as the call returns.
+
+TEST(SqlitePrefs, WriteSurvivesKillRightAfterItReturned) {
+    TempDir dir;
+    const std::vector<Write> writes = {
+        {"GAME_TIME", 125},
+        {"ITEM", std::string("2,0,0,0,0,0,0,0,0,0,0,0,1,0")},
+        {"HAVING", std::string(",ITEM_REMOTE,,,,")},
+        {"SOUND", 1},
+        {"GAME_TIME", 126},
+        {"DATA_SHOUJI", std::string("1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1")},
+        {"ITEM", std::string("2,1,0,0,0,0,0,0,0,0,0,0,1,0")},
+        {"HINT_MODE", 0},
+    };
+    MemoryPrefs model;
+    for (size_t round = 0; round < writes.size(); ++round) {
+        const Write& w = writes[round];
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            std::string error;
+            auto prefs = SqlitePrefs::open(dir.str(), error);
+            if (!prefs) _exit(2);
+            apply(*prefs, w.key, w.value);
+            if (!prefs->lastError().empty()) _exit(3);
+            const char done = 1;
+            if (write(fds[1], &done, 1) != 1) _exit(4);
+            // Keep writing so that the kill lands in the middle of another commit.
+            for (int n = 0;; ++n) prefs->setInt("NOISE", n);
+        }
+        close(fds[1]);
+        char done = 0;
+        ssize_t got;
+        do got = read(fds[0], &done, 1);
+        while (got < 0 && errno == EINTR);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fds[0]);
+        ASSERT_EQ(got, 1) << "writer failed before it wrote, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        apply(model, w.key, w.value);
+        auto prefs = openOk(dir);
+        ASSERT_TRUE(prefs);
+        auto stored = prefs->all();
+        // The half-finished noise write is either absent or a whole int; never torn.
+        if (auto it = stored.find("NOISE"); it != stored.end()) {
+            EXPECT_TRUE(std::holds_alternative<int>(it->second));
+            stored.erase(it);
+        }
+        EXPECT_EQ(stored, model.all()) << "after round " << round << " (" << w.key << ")";
+    }
+}
+
+}  // namespace
