@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/StateDoc.h"
+#include "platform/ButtonPress.h"
 #include "core/GameMgr.h"
 #include "rooms/RoomRootMgr.h"
 
@@ -229,66 +230,22 @@ void ScriptDriver::set(const Words& w) {
 // Top-left origin, y down, in canvas units: the way the pictures and screenshots read.
 void ScriptDriver::tapAt(float x, float y) {
     Vec2 c = app_.engine().canvasSize();
-    Vec2 p{x, c.y - y};
-    app_.engine().pointerDown(p);
-    app_.engine().pointerUp(p);
-}
-
-// The centre of the part of a button that lies on the canvas.
-static bool visibleCentre(const View& v, Vec2 canvas, Vec2& out) {
-    Affine m = v.localToWorld();
-    Box b = v.localBox();
-    Vec2 pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}), m.apply({b.x, b.y + b.h}),
-                   m.apply({b.x + b.w, b.y + b.h})};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (auto& p : pts) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
-    x0 = std::max(x0, 0.0f); y0 = std::max(y0, 0.0f);
-    x1 = std::min(x1, canvas.x); y1 = std::min(y1, canvas.y);
-    if (x1 <= x0 || y1 <= y0) return false;
-    out = {(x0 + x1) / 2, (y0 + y1) / 2};
-    return true;
-}
-
-static void collectButtons(View& v, std::vector<View*>& out) {
-    if (v.button()) out.push_back(&v);
-    for (auto& c : v.children()) collectButtons(*c, out);
+    pressAt(app_.engine(), {x, c.y - y});
 }
 
 void ScriptDriver::tap(const Words& w) {
-    Scene* s = app_.engine().scene();
-    if (!s) fail(BadStep, "no scene");
     const std::string& target = w[1];
     const std::string& handler = w[2];
     std::string arg = w.size() > 3 ? w[3] : "";
-    std::vector<View*> all;
-    collectButtons(s->root(), all);
-    std::string covered;
-    bool anyShown = false;
-    for (View* b : all) {
-        auto& bc = *b->button();
-        if (!bc.target || bc.target->ownerName() != target || bc.handler != handler) continue;
-        if (arg != "*" && bc.arg.text() != arg) continue;
-        if (!b->activeInHierarchy()) continue;
-        anyShown = true;
-        if (!bc.interactable) { covered = b->path() + " is not interactable"; continue; }
-        Vec2 p;
-        if (!visibleCentre(*b, app_.engine().canvasSize(), p)) { covered = b->path() + " lies off the screen"; continue; }
-        View* hit = hitTest(s->root(), p);
-        if (buttonFor(hit) != b) {
-            covered = b->path() + " is covered by " + (hit ? hit->path() : std::string("nothing that takes taps"));
-            continue;
-        }
-        app_.engine().pointerDown(p);
-        app_.engine().pointerUp(p);
-        checkAlive();
-        return;
-    }
+    ButtonSearch found = findPressable(app_.engine(), [&](const View& b) {
+        auto& bc = *b.button();
+        return bc.target && bc.target->ownerName() == target && bc.handler == handler &&
+               (arg == "*" || bc.arg.text() == arg);
+    });
     std::string what = "tap " + target + " " + handler + (arg.empty() ? "" : " " + arg);
-    if (!anyShown) fail(BadStep, what + ": no such button is shown");
-    fail(BadStep, what + ": " + covered);
+    if (!found.button) fail(BadStep, what + ": " + (found.anyShown ? found.why : "no such button is shown"));
+    pressAt(app_.engine(), found.at);
+    checkAlive();
 }
 
 static std::string valueText(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
@@ -419,8 +376,7 @@ void ScriptDriver::gotoRoom(const std::string& room) {
             fail(BadStep, "goto " + room + ": the way from " + here + " is covered by " +
                               (hit ? hit->path() : std::string("nothing")));
         }
-        app_.engine().pointerDown(p);
-        app_.engine().pointerUp(p);
+        pressAt(app_.engine(), p);
         checkAlive();
         if (mgr->currentRoomKey() == here) fail(BadStep, "goto " + room + ": the tap in " + here + " did not move");
     }

@@ -92,7 +92,7 @@ void readImage(LoadContext& ctx, const json& j, View& v, const std::string& file
         if (k == "sprite") {
             if (!it->is_string()) { ctx.error(file, path, "image.sprite", "must be a sprite name"); continue; }
             img.sprite = it->get<std::string>();
-            if (!ctx.assets.spriteExists(img.sprite))
+            if (!img.sprite.empty() && !ctx.assets.spriteExists(img.sprite))
                 ctx.error(file, path, "image.sprite", "no picture '" + img.sprite + "'");
         } else if (k == "color") {
             if (!parseColor(*it, img.color, why)) ctx.error(file, path, "image.color", why);
