@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds (warnings are errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup-debian.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMZ_WERROR=ON >/dev/null
+cmake --build build
+cd build
+ctest --output-on-failure -j "$(nproc)" "$@"
