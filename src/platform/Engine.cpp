@@ -116,6 +116,7 @@ void Engine::frame(double dt) {
             c->start();
         }
     }
+    fitCanvas();  // a start may change how the canvas scales
     for (std::size_t i = 0; i < ctrls.size(); ++i) {
         Controller* c = ctrls[i].get();
         if (c->started && c->view() && c->view()->activeInHierarchy()) c->tick(float(dt));

@@ -1,0 +1,83 @@
+#pragma once
+// Runs the real game scene headless, on a stored-settings folder of its own.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessApp.h"
+#include "core/GameMgr.h"
+#include "platform/ButtonPress.h"
+
+namespace mz::test {
+
+class GameKit {
+public:
+    explicit GameKit(std::string scene = "GameScene") {
+        char tmpl[] = "/tmp/mz_game_XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        opt_.headless = true;
+        opt_.dataDir = dir_;
+        opt_.scene = std::move(scene);
+        opt_.screenW = 640;
+        opt_.screenH = 1136;
+    }
+    ~GameKit() {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // Stored settings written before the app starts, as an earlier run would have left them.
+    void start() {
+        app_ = std::make_unique<HeadlessApp>(opt_, MZ_TEST_ASSETS);
+        std::string err;
+        if (!app_->start(err)) throw std::runtime_error(err);
+    }
+    void restart() {
+        std::string err;
+        if (!app_->restart(err)) throw std::runtime_error(err);
+    }
+    void setScreen(int w, int h) { opt_.screenW = w; opt_.screenH = h; }
+    Prefs& prefs() { return app_->prefs(); }
+    Engine& engine() { return app_->engine(); }
+    HeadlessApp& app() { return *app_; }
+    GameMgr& mgr() {
+        for (auto& c : engine().scene()->controllers())
+            if (auto* g = dynamic_cast<GameMgr*>(c.get())) return *g;
+        throw std::runtime_error("no GameMgr in " + engine().scene()->name());
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine().frame(1.0 / 60.0);
+    }
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+    // Past the scene's fade-in, whose cover takes every tap.
+    void settle() { seconds(1.6); }
+    // Presses the shown button wired to GameMgr's handler with that argument; false when
+    // none can be pressed.
+    bool tap(const std::string& handler, const std::string& arg) {
+        auto found = findPressable(engine(), [&](const View& b) {
+            auto& bc = *b.button();
+            return bc.target == &mgr() && bc.handler == handler && bc.arg.text() == arg;
+        });
+        if (!found.button) return false;
+        pressAt(engine(), found.at);
+        return true;
+    }
+    std::string pref(const std::string& key) {
+        auto v = prefs().get(key);
+        if (!v) return "<absent>";
+        return std::holds_alternative<int>(*v) ? std::to_string(std::get<int>(*v)) : std::get<std::string>(*v);
+    }
+    const std::vector<std::string>& soundLog() { return app_->audio().log(); }
+    bool logged(const std::string& entry) {
+        for (auto& e : soundLog())
+            if (e == entry) return true;
+        return false;
+    }
+
+private:
+    std::string dir_;
+    Options opt_;
+    std::unique_ptr<HeadlessApp> app_;
+};
+
+}  // namespace mz::test

@@ -1,0 +1,244 @@
+// Progress store: update operations, stored lists, fall-backs and the play time.
+#include <gtest/gtest.h>
+
+#include "GameTestKit.h"
+#include "core/Const.h"
+#include "core/StoredLists.h"
+#include "services/SoundMgr.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+const char* kItems[] = {Const::ITEM_YUNOMI, Const::ITEM_OCHA_SET, Const::ITEM_OCHA_CAN,
+                        Const::ITEM_100YEN, Const::ITEM_FUTON,    Const::ITEM_HANDLE,
+                        Const::ITEM_GETA};
+
+TEST(GameProgress, FullBarRefusesAndChangesNothing) {
+    GameKit k;
+    k.start();
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(k.mgr().updateValue(kItems[i], GameMgr::UPDATE_GET_SILENT));
+    std::string item = k.pref("ITEM"), having = k.pref("HAVING");
+    k.app().audio().clearLog();
+    EXPECT_FALSE(k.mgr().updateValue(Const::ITEM_GETA, GameMgr::UPDATE_GET));
+    EXPECT_EQ(k.mgr().messageText->textString(), "これ以上持てないや。。。");
+    EXPECT_EQ(k.pref("ITEM"), item);
+    EXPECT_EQ(k.pref("HAVING"), having);
+    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_GETA], 0);
+    EXPECT_TRUE(k.soundLog().empty());
+    EXPECT_FALSE(k.mgr().itemDetailWindow->shown());
+}
+
+TEST(GameProgress, SlotsAreReusedInPlace) {
+    GameKit k;
+    k.start();
+    auto& m = k.mgr();
+    m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_OCHA_SET, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_OCHA_SET, GameMgr::UPDATE_USE);
+    EXPECT_EQ(k.pref("HAVING"), "ITEM_YUNOMI,,ITEM_OCHA_CAN,,,");
+    EXPECT_FALSE(m.havingImageList[1]->shown());
+    m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
+    EXPECT_EQ(k.pref("HAVING"), "ITEM_YUNOMI,ITEM_KEY,ITEM_OCHA_CAN,,,");
+    EXPECT_EQ(m.selItemIndex, 1);
+    EXPECT_EQ(m.havingImageList[1]->sprite(), "game/items/ITEM_KEY");
+    EXPECT_EQ(k.pref("ITEM"), "1,2,1,0,0,0,0,1,0,0,0,0,0,0");
+}
+
+TEST(GameProgress, TakingTwiceGivesTwoCopiesAndUsingEmptiesBoth) {
+    GameKit k;
+    k.start();
+    auto& m = k.mgr();
+    m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
+    EXPECT_EQ(k.pref("HAVING"), "ITEM_KEY,ITEM_KEY,,,,");
+    m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_USE);
+    EXPECT_EQ(k.pref("HAVING"), ",,,,,");
+    EXPECT_EQ(m.selItemIndex, -1);
+    EXPECT_FALSE(m.selectedImg->shown());
+    // A used item taken again is held again.
+    m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
+    EXPECT_EQ(m.itemDic[Const::ITEM_KEY], 1);
+}
+
+TEST(GameProgress, FindingShowsWindowMessageAndSound) {
+    GameKit k;
+    k.start();
+    auto& m = k.mgr();
+    EXPECT_TRUE(m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET));
+    EXPECT_TRUE(m.itemDetailWindow->shown());
+    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
+    EXPECT_FALSE(m.rootFlg);
+    EXPECT_TRUE(k.logged("play GAME_FIND"));
+    EXPECT_EQ(m.messageText->textString(), "なにかの筒かな？");
+    EXPECT_EQ(m.detailItem, Const::ITEM_OCHA_CAN);
+    EXPECT_EQ(m.selItemIndex, 0);
+}
+
+TEST(GameProgress, FlagsStartAtZeroAndStoreThirteenEntries) {
+    GameKit k;
+    k.start();
+    for (auto* f : Const::flagList) EXPECT_EQ(k.mgr().flgDic[f], 0) << f;
+    k.mgr().updateFlg(Const::DATA_TONARI, 2);
+    auto parts = splitList(k.pref("FLG"));
+    ASSERT_EQ(parts.size(), 13u);
+    EXPECT_EQ(parts[12], "2");
+}
+
+TEST(GameProgress, PairedHintsUnlockTogether) {
+    GameKit k;
+    k.start();
+    k.mgr().updateHint(Const::HINT_C_1_B, 1, true);
+    EXPECT_EQ(k.mgr().hintDic[Const::HINT_C_1_A], 1);
+    EXPECT_EQ(k.mgr().hintDic[Const::HINT_C_1_B], 1);
+    k.mgr().updateHint(Const::HINT_A_3, 1, true);
+    auto parts = splitList(k.pref("HINT"));
+    ASSERT_EQ(parts.size(), 34u);
+    int on = 0;
+    for (auto& p : parts) on += p == "1";
+    EXPECT_EQ(on, 3);
+    EXPECT_EQ(parts[5], "1");   // HINT_A_3
+    EXPECT_EQ(parts[13], "1");  // HINT_C_1_A
+}
+
+TEST(GameProgress, SilentCodesReachTheStoreOnlyWithTheNextSave) {
+    GameKit k;
+    k.start();
+    k.mgr().updateValue(Const::ITEM_SAW, GameMgr::UPDATE_GET_SILENT_A);
+    k.restart();
+    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_SAW], 0);
+    EXPECT_EQ(k.mgr().havingArray[0], "");
+
+    k.mgr().updateValue(Const::ITEM_SAW, GameMgr::UPDATE_GET_SILENT_A);
+    k.mgr().updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);  // saves both
+    k.restart();
+    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_SAW], 1);
+    EXPECT_EQ(k.mgr().havingArray[0], Const::ITEM_SAW);
+    EXPECT_EQ(k.mgr().havingArray[1], Const::ITEM_KEY);
+}
+
+// A damaged list falls back to its default; the other lists are kept.
+struct DamagedList {
+    const char* key;
+    const char* stored;
+};
+
+class StoredListFallback : public ::testing::TestWithParam<DamagedList> {};
+
+TEST_P(StoredListFallback, OnlyTheDamagedListIsReset) {
+    GameKit k;
+    k.start();
+    k.prefs().setString("ITEM", "1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    k.prefs().setString("HAVING", "ITEM_YUNOMI,,,,,");
+    k.prefs().setString("FLG", "1,0,0,0,0,0,0,0,0,0,0,0,0");
+    std::string hint = "1";
+    for (int i = 0; i < 33; ++i) hint += ",0";
+    k.prefs().setString("HINT", hint);
+    k.prefs().setString(GetParam().key, GetParam().stored);
+    ASSERT_NO_THROW(k.restart());
+    auto& m = k.mgr();
+    std::string key = GetParam().key;
+    EXPECT_EQ(m.itemDic[Const::ITEM_YUNOMI], key == "ITEM" ? 0 : 1);
+    EXPECT_EQ(m.havingArray[0], key == "HAVING" ? "" : Const::ITEM_YUNOMI);
+    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_TANA], key == "FLG" ? 0 : 1);
+    EXPECT_EQ(m.hintDic[Const::HINT_A_1_1_1], key == "HINT" ? 0 : 1);
+    EXPECT_EQ(m.currentRoomKey(), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredListFallback,
+    ::testing::Values(DamagedList{"ITEM", "1,0,0"}, DamagedList{"ITEM", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedList{"ITEM", "1,0,x,0,0,0,0,0,0,0,0,0,0,0"}, DamagedList{"ITEM", ""},
+                      DamagedList{"ITEM", "1,0,0,0,0,0,0,0,0,0,0,0,0,99999999999"},
+                      DamagedList{"HAVING", "ITEM_YUNOMI,,,"}, DamagedList{"HAVING", "ITEM_YUNOMI,,,,,NOT_AN_ITEM"},
+                      DamagedList{"FLG", "1,0,0"}, DamagedList{"FLG", "1,0,0,0,0,0,0,0,0,0,0,0, 0"},
+                      DamagedList{"HINT", "1,0"}, DamagedList{"HINT", "garbage"}));
+
+TEST(GameProgress, ListStoredWithTheOtherTypeFallsBack) {
+    GameKit k;
+    k.start();
+    k.prefs().setInt("ITEM", 5);
+    ASSERT_NO_THROW(k.restart());
+    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_YUNOMI], 0);
+}
+
+// The play time is stored before each progress write, in whole seconds past 1.0 s.
+struct PlayTimeCase {
+    int stored;
+    double played;
+    const char* expected;
+};
+
+class PlayTime : public ::testing::TestWithParam<PlayTimeCase> {};
+
+TEST_P(PlayTime, StoredBeforeEachWrite) {
+    GameKit k;
+    k.start();
+    if (GetParam().stored) {
+        k.prefs().setInt("GAME_TIME", GetParam().stored);
+        k.restart();
+    } else {
+        k.prefs().deleteKey("GAME_TIME");
+    }
+    k.frames(1);  // the clock starts with the scene's first frame
+    k.seconds(GetParam().played - 1.0 / 60.0);
+    k.mgr().updateFlg(Const::DATA_HOLE, 1);
+    EXPECT_EQ(k.pref("GAME_TIME"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayTime,
+                         ::testing::Values(PlayTimeCase{0, 0.8, "<absent>"}, PlayTimeCase{0, 1.5, "1"},
+                                           PlayTimeCase{0, 61.9, "61"}, PlayTimeCase{125, 10.4, "135"}));
+
+TEST(GameProgress, PauseAndResumeStoreThePlayTime) {
+    GameKit k;
+    k.start();
+    k.prefs().deleteKey("GAME_TIME");
+    k.seconds(2.5);
+    k.engine().pause(true);
+    EXPECT_EQ(k.pref("GAME_TIME"), "2");
+    k.seconds(1.0);
+    k.engine().pause(false);
+    EXPECT_EQ(k.pref("GAME_TIME"), "3");
+}
+
+TEST(GameProgress, RestartContinuesInTheFirstRoomWithNothingSelected) {
+    GameKit k;
+    k.start();
+    auto& m = k.mgr();
+    m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_REMOTE, GameMgr::UPDATE_GET_SILENT);
+    m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_USE);
+    m.updateFlg(Const::DATA_HOLE, 1);
+    m.updateHint(Const::HINT_J_2_A, 1, true);
+    m.PushRoomBtn("B_1");
+    auto items = m.itemDic;
+    auto flags = m.flgDic;
+    auto hints = m.hintDic;
+    auto bar = m.havingArray;
+    k.restart();
+    auto& n = k.mgr();
+    EXPECT_EQ(n.itemDic, items);
+    EXPECT_EQ(n.flgDic, flags);
+    EXPECT_EQ(n.hintDic, hints);
+    EXPECT_EQ(n.havingArray, bar);
+    EXPECT_EQ(n.currentRoomKey(), "A");
+    EXPECT_EQ(n.selItemIndex, -1);
+    EXPECT_FALSE(n.selectedImg->shown());
+    EXPECT_FALSE(n.havingImageList[0]->shown());
+    EXPECT_TRUE(n.havingImageList[1]->shown());
+    EXPECT_EQ(n.havingImageList[1]->sprite(), "game/items/ITEM_REMOTE");
+}
+
+TEST(StoredLists, DecimalEntriesOnly) {
+    int v = 0;
+    EXPECT_TRUE(parseDecimal("-3", v));
+    EXPECT_EQ(v, -3);
+    for (const char* bad : {"", " 1", "1 ", "+1", "1.5", "0x1", "99999999999"}) EXPECT_FALSE(parseDecimal(bad, v)) << bad;
+    EXPECT_EQ(joinList(splitList(",,a,,")), ",,a,,");
+    EXPECT_EQ(splitList(",,,,,").size(), 6u);
+}
+
+}  // namespace
