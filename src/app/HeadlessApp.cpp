@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/SampleMgr.h"
 #include "backends/sdl/SdlPaths.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "core/ControllerList.h"
@@ -11,6 +12,7 @@ namespace mz {
 HeadlessApp::HeadlessApp(const Options& options, std::string assets)
     : options_(options), assets_(std::move(assets)), audio_(assets_) {
     registerControllers(registry_);
+    registry_.add<SampleMgr>("SampleMgr");
     dataDir_ = options.dataDir.empty() ? userDataDir() : options.dataDir;
     if (options.screenW > 0) { screenW_ = options.screenW; screenH_ = options.screenH; }
     firstScene_ = options.scene.empty() ? firstSceneName(assets_) : options.scene;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/SampleMgr.h"
 #include "backends/headless/HeadlessAds.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
@@ -16,6 +17,7 @@ int checkScenes(const std::string& assets, std::ostream& out, std::ostream& err)
     AssetCatalog catalog(assets);
     ControllerRegistry registry;
     registerControllers(registry);
+    registry.add<SampleMgr>("SampleMgr");
     int problems = 0, checked = 0;
     for (const char* const* n = sceneNames(); *n; ++n) {
         std::error_code ec;

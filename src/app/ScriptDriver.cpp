@@ -264,7 +264,10 @@ void ScriptDriver::expect(const Words& w) {
     double num = std::strtod(want.c_str(), &end);
     if (!want.empty() && !*end && std::isfinite(num)) expected = num;
     else if (want == "true" || want == "false") expected = want == "true";
+    else if (!want.empty() && (want[0] == '[' || want[0] == '{'))
+        expected = json::parse(want, nullptr, false);  // a list or object, compared whole
     else expected = want;
+    if (expected.is_discarded()) expected = want;
 
     auto equal = [&](const json& a, const json& b) {
         if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-4;

@@ -8,6 +8,7 @@
 #include "rooms/RoomList.h"
 #include "services/SoundMgr.h"
 #include "services/TimeMgr.h"
+#include "title/TitleMgr.h"
 
 namespace mz {
 
@@ -15,6 +16,7 @@ void registerControllers(ControllerRegistry& r) {
     r.add<GameMgr>("GameMgr");
     r.add<SoundMgr>("SoundMgr");
     r.add<TimeMgr>("TimeMgr");
+    r.add<TitleMgr>("TitleMgr");
     registerRooms(r);
 }
 

@@ -38,6 +38,8 @@ public:
     // True while a shown ad covers the screen (it takes every tap).
     virtual bool covering() const = 0;
     virtual void tap() {}
+    // A new scene starts: a banner belongs to the scene that asked for it.
+    virtual void sceneChanged() { bannerRequested = false; }
 
     // What was asked, for the state dump.
     bool bannerRequested = false;

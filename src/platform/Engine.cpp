@@ -46,12 +46,14 @@ bool Engine::loadScene(const std::string& name) {
     }
     SceneLoader loader(registry_, assets_);
     issues_.clear();
+    ++sceneSerial_;
     scene_ = loader.load(name, this, issues_);
     if (!scene_) {
         failed_ = true;
         return false;
     }
     fitCanvas();
+    scene_->tasks().setClock(time_, frame_);
     for (auto& c : scene_->controllers()) c->awake();
     return true;
 }
@@ -103,6 +105,7 @@ void Engine::frame(double dt) {
     if (!scene_ || failed_) return;
     time_ += dt;
     ++frame_;
+    scene_->tasks().setClock(time_, frame_);
     fitCanvas();
     if (platform_.files) platform_.files->update();
     if (platform_.ads) platform_.ads->update(dt);

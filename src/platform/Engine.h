@@ -55,6 +55,8 @@ public:
     const Scene* scene() const { return scene_.get(); }
     const std::vector<SceneIssue>& issues() const { return issues_; }
     bool failed() const { return failed_; }
+    // Grows by one whenever a scene is loaded, so caches and overlays can tell scenes apart.
+    std::uint64_t sceneSerial() const { return sceneSerial_; }
 
     // One frame of dt seconds.
     void frame(double dt);
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<SceneIssue> issues_;
     bool failed_ = false;
+    std::uint64_t sceneSerial_ = 0;
     std::string pending_;
     Vec2 screen_{640, 1136};
     Vec2 nextScreen_{0, 0};

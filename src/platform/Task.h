@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Coroutine.h"
@@ -68,7 +69,15 @@ struct UntilAwaiter {
 // co_await wait(1.5): resumes on the first frame at which 1.5 s have passed.
 inline detail::WaitAwaiter wait(double seconds) { return {seconds}; }
 inline detail::FrameAwaiter nextFrame() { return {}; }
-inline detail::UntilAwaiter until(std::function<bool()> cond) { return {std::move(cond)}; }
+// The condition must be a named variable: g++ 12 destroys a lambda temporary inside a
+// co_await expression twice, so a temporary is refused at compile time.
+template <class F>
+detail::UntilAwaiter until(F& cond) {
+    return {std::function<bool()>(cond)};
+}
+template <class F>
+    requires(!std::is_lvalue_reference_v<F>)
+void until(F&& cond) = delete;
 
 using TaskId = std::uint64_t;
 
@@ -84,6 +93,11 @@ public:
 
     // One frame: resume every task whose wait is over.
     void update(double now, std::uint64_t frame);
+    // The engine's clock, so a task started between frames measures its wait from now.
+    void setClock(double now, std::uint64_t frame) {
+        now_ = now;
+        frame_ = frame;
+    }
     double now() const { return now_; }
     std::uint64_t frame() const { return frame_; }
 

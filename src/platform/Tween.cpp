@@ -69,6 +69,8 @@ void TweenState::finish(bool runComplete) {
 }
 
 void SequenceState::advance(float dt) {
+    // A looping round that takes no time (callbacks only) runs once a frame, not for ever.
+    float roundDt = index == 0 && stepTime == 0 ? dt : -1;
     while (!done && dt >= 0) {
         if (index >= steps.size()) {
             ++loopsDone;
@@ -77,6 +79,8 @@ void SequenceState::advance(float dt) {
                 for (auto& s : steps)
                     if (s.tween) { s.tween->elapsed = 0; s.tween->done = false; }
                 if (steps.empty()) return;
+                (void)roundDt;
+                roundDt = dt;
                 continue;
             }
             done = true;

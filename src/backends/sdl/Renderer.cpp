@@ -1,0 +1,488 @@
+#include "backends/sdl/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "backends/sdl/DesktopAds.h"
+#include "backends/sdl/TextLayout.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+
+namespace mz {
+
+namespace {
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Straight-alpha "over" of src onto dst (both ARGB8888), so glyph edges keep their colour
+// where they land on transparent pixels.
+void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    if (!src) return;
+    SDL_Surface* s = src;
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888) s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return;
+    SDL_LockSurface(dst);
+    SDL_LockSurface(s);
+    int x0 = std::max(0, -x), y0 = std::max(0, -y);
+    int x1 = std::min(s->w, dst->w - x), y1 = std::min(s->h, dst->h - y);
+    for (int j = y0; j < y1; ++j) {
+        auto* sp = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + j * s->pitch);
+        auto* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (j + y) * dst->pitch) + x;
+        for (int i = x0; i < x1; ++i) {
+            Uint32 sv = sp[i];
+            Uint32 sa = sv >> 24;
+            if (sa == 0) continue;
+            Uint32 dv = dp[i];
+            Uint32 da = dv >> 24;
+            if (sa == 255 || da == 0) {
+                dp[i] = sv;
+                continue;
+            }
+            Uint32 dw = da * (255 - sa) / 255;  // what shows of dst, times its alpha
+            Uint32 oa = sa + dw;
+            auto ch = [&](int shift) {
+                Uint32 sc = (sv >> shift) & 0xFF, dc = (dv >> shift) & 0xFF;
+                return ((sc * sa + dc * dw) / oa) << shift;
+            };
+            dp[i] = (oa << 24) | ch(16) | ch(8) | ch(0);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_UnlockSurface(dst);
+    if (s != src) SDL_FreeSurface(s);
+}
+
+// Fully transparent pixels take the colour of a visible neighbour, so that scaling a picture
+// does not pull black into its anti-aliased edges.
+void bleedEdges(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    std::vector<Uint32> src(std::size_t(s->w) * s->h);
+    for (int j = 0; j < s->h; ++j)
+        std::copy_n(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + j * s->pitch), s->w,
+                    src.begin() + std::ptrdiff_t(j) * s->w);
+    for (int j = 0; j < s->h; ++j) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + j * s->pitch);
+        for (int i = 0; i < s->w; ++i) {
+            if ((src[std::size_t(j) * s->w + i] >> 24) != 0) continue;
+            const int nx[4] = {i - 1, i + 1, i, i}, ny[4] = {j, j, j - 1, j + 1};
+            for (int n = 0; n < 4; ++n) {
+                if (nx[n] < 0 || ny[n] < 0 || nx[n] >= s->w || ny[n] >= s->h) continue;
+                Uint32 v = src[std::size_t(ny[n]) * s->w + nx[n]];
+                if ((v >> 24) != 0) {
+                    row[i] = v & 0x00FFFFFF;
+                    break;
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+bool allOpaque(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int j = 0; j < s->h && opaque; ++j) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + j * s->pitch);
+        for (int i = 0; i < s->w; ++i)
+            if ((row[i] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+constexpr Affine kIdentity{};
+
+TextComp overlayText(const std::string& s, float size, Color c) {
+    TextComp t;
+    t.text = s;
+    t.size = size;
+    t.color = c;
+    t.wrap = true;
+    return t;
+}
+
+}  // namespace
+
+Viewport fitViewport(const Engine& engine, int outW, int outH) {
+    Viewport vp;
+    vp.outW = std::max(1, outW);
+    vp.outH = std::max(1, outH);
+    vp.canvas = engine.canvasSize();
+    float k0 = engine.unitScale();
+    if (vp.canvas.x <= 0 || vp.canvas.y <= 0 || k0 <= 0) return vp;
+    float s = std::min(vp.outW / (vp.canvas.x * k0), vp.outH / (vp.canvas.y * k0));
+    vp.k = k0 * s;
+    vp.offX = std::round((vp.outW - vp.canvas.x * vp.k) / 2);
+    vp.offY = std::round((vp.outH - vp.canvas.y * vp.k) / 2);
+    return vp;
+}
+
+Renderer::Renderer(SDL_Renderer* target, FontFile font) : r_(target), fontFile_(std::move(font)) {}
+
+Renderer::~Renderer() {
+    forgetTextures();
+    for (auto& [key, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+bool Renderer::ready(std::string& error) {
+    if (font(16, 0)) return true;
+    error = "cannot open the font " + fontFile_.path + ": " + TTF_GetError();
+    return false;
+}
+
+void Renderer::forgetTextures() {
+    for (auto& [name, s] : sprites_)
+        if (s.tex) SDL_DestroyTexture(s.tex);
+    sprites_.clear();
+    for (auto& [key, t] : texts_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    texts_.clear();
+}
+
+void Renderer::beginScene(std::uint64_t serial) {
+    if (serial == scene_) return;
+    forgetTextures();
+    scene_ = serial;
+}
+
+const Renderer::Sprite& Renderer::sprite(const AssetCatalog& assets, const std::string& name) {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second;
+    Sprite s;
+    if (name.find("..") == std::string::npos) {
+        std::string path = assets.spritePath(name);
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            if (argb) {
+                s.opaque = allOpaque(argb);
+                if (!s.opaque) bleedEdges(argb);
+                s.tex = SDL_CreateTextureFromSurface(r_, argb);
+                s.w = argb->w;
+                s.h = argb->h;
+                SDL_FreeSurface(argb);
+                if (s.tex) SDL_SetTextureScaleMode(s.tex, SDL_ScaleModeLinear);
+            }
+        } else if (!missingReported_[name]) {
+            missingReported_[name] = true;
+            std::fprintf(stderr, "mizunagi: cannot load the picture %s: %s\n", path.c_str(), IMG_GetError());
+        }
+    }
+    return sprites_.emplace(name, s).first->second;
+}
+
+TTF_Font* Renderer::font(int px, int outline) {
+    auto key = std::make_pair(px, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) {
+        it->second.used = draws_;
+        return it->second.font;
+    }
+    TTF_Font* f = TTF_OpenFontIndex(fontFile_.path.c_str(), px, fontFile_.index);
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
+    fonts_[key] = {f, draws_};
+    return f;
+}
+
+int Renderer::advance(TTF_Font* f, int px, char32_t cp) {
+    std::uint64_t key = (std::uint64_t(unsigned(px)) << 32) | cp;
+    auto it = advances_.find(key);
+    if (it != advances_.end()) return it->second;
+    int minx, maxx, miny, maxy, adv = 0;
+    if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    if (advances_.size() > 20000) advances_.clear();
+    advances_[key] = adv;
+    return adv;
+}
+
+const Renderer::TextTex* Renderer::textTexture(const TextComp& t, int px, int wrapPx) {
+    std::string key = t.text;
+    key += '\x1f';
+    char tail[96];
+    std::snprintf(tail, sizeof tail, "%d|%d|%d|%02x%02x%02x|%d|%d|%d", px, wrapPx, t.wrap ? 1 : 0, byte(t.color.r),
+                  byte(t.color.g), byte(t.color.b), int(t.halign), t.outline ? 1 : 0,
+                  int(std::lround(t.lineSpacing * 1000)));
+    key += tail;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.used = draws_;
+        return it->second.tex ? &it->second : nullptr;
+    }
+    TextTex out;
+    out.used = draws_;
+    TTF_Font* f = font(px, 0);
+    int outlinePx = t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0;
+    TTF_Font* fo = outlinePx ? font(px, outlinePx) : nullptr;
+    if (f) {
+        using namespace textlayout;
+        std::vector<Glyph> glyphs = parseMarkup(t.text, {t.color.r, t.color.g, t.color.b, 1});
+        std::vector<Line> lines =
+            breakLines(glyphs, [&](char32_t cp) { return advance(f, px, cp); }, t.wrap ? std::max(1, wrapPx) : 0);
+        struct Run {
+            std::string s;
+            SDL_Color c;
+            int x;
+        };
+        std::vector<std::vector<Run>> runs(lines.size());
+        std::vector<int> widths(lines.size(), 0);
+        int contentW = t.wrap ? std::max(1, wrapPx) : 0;
+        for (std::size_t li = 0; li < lines.size(); ++li) {
+            std::size_t k = lines[li].begin;
+            while (k < lines[li].end) {
+                std::size_t e = k + 1;
+                while (e < lines[li].end && glyphs[e].color == glyphs[k].color) ++e;
+                Color c = glyphs[k].color;
+                Run run{toUtf8(glyphs, k, e), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, widths[li]};
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(f, run.s.c_str(), &w, &h) != 0) w = 0;
+                widths[li] += w;
+                runs[li].push_back(std::move(run));
+                k = e;
+            }
+            contentW = std::max(contentW, widths[li]);
+        }
+        int skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * t.lineSpacing)));
+        int fh = TTF_FontHeight(f);
+        out.pad = outlinePx;
+        out.w = std::min(contentW + 2 * outlinePx, 8192);
+        out.h = std::min(int(lines.size() - 1) * skip + fh + 2 * outlinePx, 8192);
+        bool anyInk = false;
+        for (auto& rl : runs) anyInk = anyInk || !rl.empty();
+        SDL_Surface* surf =
+            anyInk ? SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (surf) {
+            SDL_FillRect(surf, nullptr, 0);
+            const SDL_Color rim{30, 20, 12, 235};
+            for (std::size_t li = 0; li < lines.size(); ++li) {
+                if (runs[li].empty()) continue;
+                int free = contentW - widths[li];
+                int lx = outlinePx + (t.halign == HAlign::Left ? 0 : t.halign == HAlign::Center ? free / 2 : free);
+                int ly = outlinePx + int(li) * skip;
+                if (fo) {
+                    std::string whole = toUtf8(glyphs, lines[li].begin, lines[li].end);
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(fo, whole.c_str(), rim);
+                    blendOver(surf, s, lx - outlinePx, ly - outlinePx);
+                    SDL_FreeSurface(s);
+                }
+                for (auto& run : runs[li]) {
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.s.c_str(), run.c);
+                    blendOver(surf, s, lx + run.x, ly);
+                    SDL_FreeSurface(s);
+                }
+            }
+            out.tex = SDL_CreateTextureFromSurface(r_, surf);
+            SDL_FreeSurface(surf);
+            if (out.tex) {
+                SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(out.tex, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    auto& slot = texts_[key];
+    slot = out;
+    return slot.tex ? &slot : nullptr;
+}
+
+void Renderer::sweepTexts() {
+    // Texts that change every second (a clock) must not pile up.
+    if (texts_.size() > 160) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (it->second.used < draws_) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (fonts_.size() > 24) {
+        for (auto it = fonts_.begin(); it != fonts_.end();) {
+            if (it->second.used < draws_) {
+                if (it->second.font) TTF_CloseFont(it->second.font);
+                it = fonts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        advances_.clear();
+    }
+}
+
+void Renderer::draw(Engine& engine, const Viewport& vp) {
+    ++draws_;
+    beginScene(engine.sceneSerial());
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_Rect clip{int(vp.offX), int(vp.offY), int(std::lround(vp.canvas.x * vp.k)),
+                  int(std::lround(vp.canvas.y * vp.k))};
+    SDL_RenderSetClipRect(r_, &clip);
+    const AssetCatalog& assets = engine.assets();
+    if (const Scene* sc = engine.scene()) drawView(sc->root(), assets, vp);
+    if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) drawOverlay(ads->look(), assets, vp);
+    SDL_RenderSetClipRect(r_, nullptr);
+    sweepTexts();
+}
+
+void Renderer::drawView(const View& v, const AssetCatalog& assets, const Viewport& vp) {
+    if (!v.shown()) return;
+    if (v.image() || v.text()) {
+        Affine m = v.localToWorld();
+        Box b = v.localBox();
+        if (const auto& img = v.image()) drawImage(*img, m, b, assets, vp);
+        if (const auto& txt = v.text()) drawText(*txt, m, b, txt->color.a, vp);
+    }
+    for (const auto& c : v.children()) drawView(*c, assets, vp);
+}
+
+void Renderer::drawImage(const ImageComp& img, const Affine& m, Box box, const AssetCatalog& assets,
+                         const Viewport& vp) {
+    if (img.color.a <= 0.0f) return;
+    if (img.sprite.empty()) {
+        drawQuad(nullptr, 0, 0, m, box, img.color, false, false, vp);
+        return;
+    }
+    const Sprite& s = sprite(assets, img.sprite);
+    if (!s.tex || s.w <= 0 || s.h <= 0) return;
+    if (img.preserveAspect && box.w > 0 && box.h > 0) {
+        float ta = float(s.w) / float(s.h);
+        if (box.w / box.h > ta) {
+            float w = box.h * ta;
+            box = {box.x + (box.w - w) / 2, box.y, w, box.h};
+        } else {
+            float h = box.w / ta;
+            box = {box.x, box.y + (box.h - h) / 2, box.w, h};
+        }
+    }
+    drawQuad(s.tex, s.w, s.h, m, box, img.color, s.opaque, false, vp);
+}
+
+void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
+    if (t.text.empty() || alpha <= 0.0f || t.size <= 0) return;
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    float sEff = vp.k * std::sqrt(det);
+    int px = std::min(int(std::lround(t.size * sEff)), 400);
+    if (px < 2) return;
+    float u = t.size / float(px);  // local units per texture pixel
+    int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
+    const TextTex* tt = textTexture(t, px, wrapPx);
+    if (!tt) return;
+    float tw = tt->w * u, th = tt->h * u, pad = tt->pad * u;
+    float x = t.halign == HAlign::Left ? box.x - pad
+            : t.halign == HAlign::Center ? box.x + (box.w - tw) / 2
+            : box.x + box.w - tw + pad;
+    float y = t.valign == VAlign::Top ? box.y + box.h + pad - th
+            : t.valign == VAlign::Middle ? box.y + (box.h - th) / 2
+            : box.y - pad;
+    drawQuad(tt->tex, tt->w, tt->h, m, {x, y, tw, th}, {1, 1, 1, alpha}, false, true, vp);
+}
+
+void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
+                        bool pixelExact, const Viewport& vp) {
+    float sx = std::hypot(m.a, m.b);
+    if (sx < 1e-6f) return;
+    float sy = (m.a * m.d - m.b * m.c) / sx;
+    float w = box.w * sx * vp.k, h = box.h * std::fabs(sy) * vp.k;
+    if (w < 0.01f || h < 0.01f) return;
+    Vec2 c = vp.toPixels(m.apply({box.x + box.w / 2, box.y + box.h / 2}));
+    float rad = 0.5f * std::hypot(w, h);
+    if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return;
+    float angle = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;
+    bool flipV = sy < 0;
+    bool axis = std::fabs(angle) < 0.01f && !flipV;
+    Uint8 R = byte(mod.r), G = byte(mod.g), B = byte(mod.b), A = byte(mod.a);
+    if (A == 0) return;
+    auto snapped = [&] {
+        int x0 = int(std::lround(c.x - w / 2)), x1 = int(std::lround(c.x + w / 2));
+        int y0 = int(std::lround(c.y - h / 2)), y1 = int(std::lround(c.y + h / 2));
+        return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    if (tex) {
+        SDL_SetTextureColorMod(tex, R, G, B);
+        SDL_SetTextureAlphaMod(tex, A);
+        SDL_SetTextureBlendMode(tex, opaque && A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (axis) {
+            SDL_Rect d;
+            if (pixelExact && std::fabs(w - texW) < 1.5f && std::fabs(h - texH) < 1.5f)
+                d = {int(std::lround(c.x - texW / 2.0f)), int(std::lround(c.y - texH / 2.0f)), texW, texH};
+            else
+                d = snapped();
+            if (d.w > 0 && d.h > 0) SDL_RenderCopy(r_, tex, nullptr, &d);
+        } else {
+            SDL_FRect d{c.x - w / 2, c.y - h / 2, w, h};
+            SDL_RenderCopyExF(r_, tex, nullptr, &d, -angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r_, A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, R, G, B, A);
+    if (std::fabs(std::remainder(angle, 180.0f)) < 0.01f) {
+        SDL_Rect d = snapped();  // a flipped or half-turned rectangle covers the same pixels
+        if (d.w > 0 && d.h > 0) SDL_RenderFillRect(r_, &d);
+        return;
+    }
+    SDL_Vertex v[4];
+    const Vec2 corners[4] = {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h},
+                             {box.x, box.y + box.h}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = vp.toPixels(m.apply(corners[i]));
+        v[i].position = {p.x, p.y};
+        v[i].color = {R, G, B, A};
+        v[i].tex_coord = {0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::drawOverlay(const HouseAdLook& look, const AssetCatalog& assets, const Viewport& vp) {
+    const Vec2 cv = vp.canvas;
+    if (look.banner && !look.bannerSprite.empty()) {
+        const Sprite& s = sprite(assets, look.bannerSprite);
+        if (s.tex && s.w > 0) {
+            float h = cv.x * float(s.h) / float(s.w);
+            drawQuad(s.tex, s.w, s.h, kIdentity, {0, 0, cv.x, h}, {1, 1, 1, 1}, s.opaque, false, vp);
+        }
+    }
+    if (!look.panel) return;
+    const Color ink{0x3B / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+    const Color paper{0xF4 / 255.0f, 0xEF / 255.0f, 0xE1 / 255.0f, 1};
+    const Color red{0xB8 / 255.0f, 0x35 / 255.0f, 0x2E / 255.0f, 1};
+    drawQuad(nullptr, 0, 0, kIdentity, {0, 0, cv.x, cv.y}, {0.04f, 0.03f, 0.02f, 0.86f}, false, false, vp);
+    const float pw = std::min(520.0f, cv.x - 40), ph = 600;
+    const float px = (cv.x - pw) / 2, py = (cv.y - ph) / 2;  // lower-left corner
+    drawQuad(nullptr, 0, 0, kIdentity, {px - 4, py - 4, pw + 8, ph + 8}, ink, false, false, vp);
+    drawQuad(nullptr, 0, 0, kIdentity, {px, py, pw, ph}, paper, false, false, vp);
+    const float top = py + ph;
+    TextComp title = overlayText(look.title, 44, ink);
+    drawText(title, kIdentity, {px, top - 110, pw, 80}, 1, vp);
+    drawQuad(nullptr, 0, 0, kIdentity, {px + 40, top - 124, pw - 80, 3}, red, false, false, vp);
+    if (assets.spriteExists("title/logo")) {
+        ImageComp logo;
+        logo.sprite = "title/logo";
+        logo.preserveAspect = true;
+        drawImage(logo, kIdentity, {px + 40, top - 320, pw - 80, 180}, assets, vp);
+    }
+    if (!look.big.empty()) {
+        TextComp big = overlayText(look.big, 120, red);
+        drawText(big, kIdentity, {px, py + 100, pw, 160}, 1, vp);
+    }
+    if (!look.footer.empty()) {
+        TextComp foot = overlayText(look.footer, 32, ink);
+        drawText(foot, kIdentity, {px, py + 24, pw, 70}, 1, vp);
+    }
+}
+
+}  // namespace mz

@@ -1,0 +1,97 @@
+#pragma once
+// Draws the current scene's view tree (and the house ads over it) onto any SDL renderer:
+// the window's, or a software one for screenshots.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "backends/sdl/Fonts.h"
+#include "platform/View.h"
+
+namespace mz {
+
+class Engine;
+class AssetCatalog;
+struct HouseAdLook;
+
+// Where the canvas lies in the output, in output pixels (origin upper left, y down).
+struct Viewport {
+    float k = 1;               // output pixels per canvas unit
+    float offX = 0, offY = 0;  // the canvas's upper-left corner
+    Vec2 canvas{640, 1136};    // canvas size in units
+    int outW = 640, outH = 1136;
+
+    Vec2 toPixels(Vec2 c) const { return {offX + c.x * k, offY + (canvas.y - c.y) * k}; }
+    Vec2 toCanvas(Vec2 px) const { return {(px.x - offX) / k, canvas.y - (px.y - offY) / k}; }
+    bool insideCanvas(Vec2 px) const {
+        return px.x >= offX && px.y >= offY && px.x <= offX + canvas.x * k && px.y <= offY + canvas.y * k;
+    }
+};
+
+// The engine's canvas (laid out for engine.screen()) fitted into an output of outW x outH
+// pixels with one uniform scale, centred, bars where the shapes differ.
+Viewport fitViewport(const Engine& engine, int outW, int outH);
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* target, FontFile font);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False with a message when the font file does not open.
+    bool ready(std::string& error);
+    // Clears the output to black and draws the scene, then the house ads if the platform has them.
+    void draw(Engine& engine, const Viewport& vp);
+    // Drops every texture (the window's renderer lost them).
+    void forgetTextures();
+
+    std::size_t spriteCount() const { return sprites_.size(); }
+    std::size_t textCount() const { return texts_.size(); }
+
+private:
+    struct Sprite {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    struct TextTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0, pad = 0;
+        std::uint64_t used = 0;
+    };
+
+    const Sprite& sprite(const AssetCatalog& assets, const std::string& name);
+    TTF_Font* font(int px, int outline);
+    int advance(TTF_Font* f, int px, char32_t cp);
+    const TextTex* textTexture(const TextComp& t, int px, int wrapPx);
+
+    void drawView(const View& v, const AssetCatalog& assets, const Viewport& vp);
+    void drawImage(const ImageComp& img, const Affine& m, Box box, const AssetCatalog& assets, const Viewport& vp);
+    void drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp);
+    void drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
+                  bool pixelExact, const Viewport& vp);
+    void drawOverlay(const HouseAdLook& look, const AssetCatalog& assets, const Viewport& vp);
+    void beginScene(std::uint64_t serial);
+    void sweepTexts();
+
+    SDL_Renderer* r_;
+    FontFile fontFile_;
+    std::uint64_t scene_ = ~std::uint64_t(0);
+    std::uint64_t draws_ = 0;
+    std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, TextTex> texts_;
+    struct FontEntry {
+        TTF_Font* font = nullptr;
+        std::uint64_t used = 0;
+    };
+    std::map<std::pair<int, int>, FontEntry> fonts_;
+    std::unordered_map<std::uint64_t, int> advances_;
+    std::map<std::string, bool> missingReported_;
+};
+
+}  // namespace mz

@@ -1,0 +1,40 @@
+#include "rooms/a/RoomMgr_A.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+
+namespace mz {
+
+void RoomMgr_A::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("tvImg", tvImg, Binder::Need::Image);
+    b.field("baraImg", baraImg, Binder::Need::Image);
+    b.sprite("tvSp", tvSp);
+    b.sprite("baraFallSp", baraFallSp);
+    b.handler("pushHintBtn", &RoomMgr_A::pushHintBtn);
+}
+
+void RoomMgr_A::changeAction() {
+    // The screen keeps the switched-on picture of the scene until the channel is on.
+    if (itemState(mgr, Const::ITEM_100YEN) != 2) {
+        tvImg->setShown(false);
+    } else if (flagValue(mgr, Const::DATA_INPUT_TANA) != 1) {
+        tvImg->setShown(true);
+    } else if (itemState(mgr, Const::ITEM_100YEN_NEW) != 2) {
+        tvImg->setShown(false);
+    } else {
+        tvImg->setShown(true);
+        if (itemState(mgr, Const::ITEM_REMOTE) == 2) tvImg->setSprite(tvSp);
+    }
+    if (itemState(mgr, Const::ITEM_WATER) == 2) baraImg->setSprite(baraFallSp);
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_A::pushEvent(const std::string& str) { (void)str; }
+
+void RoomMgr_A::setHintMode() { showByHintMode(hintBtn1); }
+
+void RoomMgr_A::pushHintBtn(int index) { (void)index; }
+
+}  // namespace mz

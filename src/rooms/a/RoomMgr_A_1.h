@@ -1,0 +1,28 @@
+#pragma once
+// "A_1": the TV stand. The small door opens on the teacup; the TV follows the coins.
+#include <string>
+#include <vector>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_A_1 : public RoomRootMgr {
+public:
+    View* hintBtn1 = nullptr;
+    View* tvImg = nullptr;
+    View* doorImg = nullptr;
+    View* yunomiImg = nullptr;
+    View* doorBtn = nullptr;
+    std::vector<std::string> tvSps;  // dark, switched on without a broadcast, channel
+
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+protected:
+    void bindRoom(Binder& b) override;
+};
+
+}  // namespace mz

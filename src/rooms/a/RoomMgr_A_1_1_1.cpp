@@ -1,0 +1,55 @@
+#include "rooms/a/RoomMgr_A_1_1_1.h"
+
+#include "core/Const.h"
+#include "core/GameMgr.h"
+#include "platform/Binder.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void RoomMgr_A_1_1_1::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("coinImg", coinImg, Binder::Need::Image);
+    b.sprites("coinSps", coinSps, 2);
+    b.field("coinBtn", coinBtn, Binder::Need::Button);
+    b.handler("pushHintBtn", &RoomMgr_A_1_1_1::pushHintBtn);
+}
+
+void RoomMgr_A_1_1_1::changeAction() {
+    coinImg->setShown(false);
+    if (!coinSps.empty()) coinImg->setSprite(coinSps[0]);
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_A_1_1_1::pushEvent(const std::string& str) {
+    (void)str;  // the slot is the only thing to tap
+    if (mgr->isSelected(Const::ITEM_100YEN)) startTask(coinAnime(0));
+    else if (mgr->isSelected(Const::ITEM_100YEN_NEW)) startTask(coinAnime(1));
+}
+
+Task RoomMgr_A_1_1_1::coinAnime(int kbn) {
+    mgr->setSousaFlg(false);
+    coinBtn->setShown(false);
+    coinImg->setShown(true);
+    co_await wait(1.0);
+
+    if (coinSps.size() > 1) coinImg->setSprite(coinSps[1]);
+    mgr->playSE(SoundMgr::GAME_100YEN_IN);
+    co_await wait(1.0);
+
+    coinImg->setShown(false);
+    co_await wait(1.0);
+
+    mgr->updateValue(kbn == 1 ? Const::ITEM_100YEN_NEW : Const::ITEM_100YEN, GameMgr::UPDATE_USE);
+    coinBtn->setShown(true);
+    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    mgr->PushRoomBtn("A_1_1");
+}
+
+void RoomMgr_A_1_1_1::setHintMode() { showByHintMode(hintBtn1); }
+
+void RoomMgr_A_1_1_1::pushHintBtn(int index) {
+    if (index == 0) mgr->showHintSp("100円玉を見つけて入れましょう", Const::HINT_A_1_1_1);
+}
+
+}  // namespace mz

@@ -1,0 +1,41 @@
+#include "rooms/a/RoomMgr_A_4.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/common/TakeItem.h"
+
+namespace mz {
+
+void RoomMgr_A_4::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("rBtn", rBtn, Binder::Need::Button);
+    b.field("handleBeforeImg", handleBeforeImg, Binder::Need::Image);
+    b.field("handleAfterImg", handleAfterImg, Binder::Need::Image);
+    b.handler("pushHintBtn", &RoomMgr_A_4::pushHintBtn);
+}
+
+void RoomMgr_A_4::changeAction() {
+    if (flagValue(mgr, Const::DATA_INPUT_REIZOUKO) == 1) {
+        rBtn->setShown(false);
+        handleBeforeImg->setShown(false);
+        handleAfterImg->setShown(itemState(mgr, Const::ITEM_HANDLE) == 0);
+    } else {
+        rBtn->setShown(true);
+        handleBeforeImg->setShown(true);
+        handleAfterImg->setShown(false);
+    }
+    if (isHint) setHintMode();
+}
+
+// Only the loose handle's own button calls this, so it is reached only while it lies there.
+void RoomMgr_A_4::pushEvent(const std::string& str) {
+    (void)str;
+    takeItem(*mgr, Const::ITEM_HANDLE, handleAfterImg);
+}
+
+void RoomMgr_A_4::setHintMode() { showByHintMode(hintBtn1); }
+
+void RoomMgr_A_4::pushHintBtn(int index) { (void)index; }
+
+}  // namespace mz

@@ -1,0 +1,13 @@
+#pragma once
+// The tap on an item lying in a view: take it, and hide its picture only when it went
+// into the bar (a full bar leaves it where it is).
+#include <string>
+
+namespace mz {
+
+class GameMgr;
+class View;
+
+bool takeItem(GameMgr& mgr, const std::string& key, View* picture);
+
+}  // namespace mz

@@ -1,0 +1,295 @@
+// Wall A of the guest room: the TV across its four views, the refrigerator lock, the call,
+// and the wheel lock the code locks share.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameTestKit.h"
+#include "core/Const.h"
+#include "platform/ButtonPress.h"
+#include "platform/View.h"
+#include "rooms/a/RoomMgr_A_1_2.h"
+#include "rooms/a/RoomMgr_A_4_1.h"
+#include "rooms/common/WheelLock.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
+bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
+    RoomRootMgr* r = k.mgr().room(room);
+    auto found = findPressable(k.engine(), [&](const View& b) {
+        auto& bc = *b.button();
+        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
+    });
+    if (!found.button) return false;
+    pressAt(k.engine(), found.at);
+    return true;
+}
+
+// ---------------------------------------------------------------- the TV in four views
+
+struct TvRow {
+    int yen, tana, yenNew, remote;
+    bool aShown;
+    const char* aSprite;  // A's tvImg when shown
+    const char* a1Sprite;
+    const char* a11Says;  // tapping the screen in A_1_1 with nothing selected
+    const char* a5Sprite;  // nullptr: hidden
+};
+
+class TvAcrossViews : public ::testing::TestWithParam<TvRow> {};
+
+TEST_P(TvAcrossViews, EachViewReadsTheProgress) {
+    const TvRow& row = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_100YEN] = row.yen;
+    m.itemDic[Const::ITEM_100YEN_NEW] = row.yenNew;
+    m.itemDic[Const::ITEM_REMOTE] = row.remote;
+    m.flgDic[Const::DATA_INPUT_TANA] = row.tana;
+
+    m.PushRoomBtn("A");
+    View* aTv = m.room("A")->view()->find("tvImg");
+    EXPECT_EQ(aTv->activeInHierarchy(), row.aShown);
+    if (row.aShown) {
+        EXPECT_EQ(aTv->sprite(), row.aSprite);
+    }
+
+    m.PushRoomBtn("A_1");
+    EXPECT_EQ(m.room("A_1")->view()->find("tvImg")->sprite(), row.a1Sprite);
+
+    m.PushRoomBtn("A_1_1");
+    ASSERT_TRUE(tapRoom(k, "A_1_1", "pushEvent", "TV"));
+    EXPECT_EQ(m.messageText->textString(), row.a11Says);
+
+    m.PushRoomBtn("A_5");
+    View* a5Tv = m.room("A_5")->view()->find("tvImg");
+    EXPECT_EQ(a5Tv->activeInHierarchy(), row.a5Sprite != nullptr);
+    if (row.a5Sprite) {
+        EXPECT_EQ(a5Tv->sprite(), row.a5Sprite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, TvAcrossViews,
+    ::testing::Values(
+        TvRow{0, 0, 0, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", nullptr},
+        TvRow{2, 0, 0, 0, true, "rooms/a/A/tv_bars", "rooms/a/A_1/tv_bars", "放送してないじゃん",
+              "rooms/a/A_5/tv_caption"},
+        // Colour lock solved: dark again until the second coin.
+        TvRow{2, 1, 0, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", nullptr},
+        TvRow{2, 1, 2, 0, true, "rooms/a/A/tv_bars", "rooms/a/A_1/tv_bars", "さっきと同じだ",
+              "rooms/a/A_5/tv_caption"},
+        TvRow{2, 1, 2, 2, true, "rooms/a/A/tv_channel", "rooms/a/A_1/tv_channel",
+              "100円入れないと外出れないのかよ！", "rooms/a/A_5/tv_channel"},
+        // The second coin before the first: the caption view follows a rule of its own.
+        TvRow{0, 0, 2, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", "rooms/a/A_5/tv_caption"}));
+
+// ---------------------------------------------------------------- the refrigerator lock
+
+struct LockCase {
+    const char* taps;  // wheel keys, one character per tap
+    int opensAt;       // index of the tap that opens it, -1 for never
+};
+
+class FridgeLock : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(FridgeLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("A_4_1");
+    auto* lock = dynamic_cast<RoomMgr_A_4_1*>(m.room("A_4_1"));
+    ASSERT_NE(lock, nullptr);
+    std::string taps = GetParam().taps;
+    int opened = -1;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        k.app().audio().clearLog();
+        bool pressed = tapRoom(k, "A_4_1", "pushEvent", std::string(1, taps[i]));
+        if (opened >= 0) {
+            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
+            continue;
+        }
+        ASSERT_TRUE(pressed);
+        if (k.logged("play GAME_CORRECT")) {
+            opened = int(i);
+            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
+            EXPECT_EQ(lock->values(), (std::vector<int>{4, 2, 3, 2}));
+        } else {
+            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
+        }
+    }
+    EXPECT_EQ(opened, GetParam().opensAt);
+    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_REIZOUKO], opened >= 0 ? 1 : 0);
+    k.seconds(1.1);
+    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "A_4" : "A_4_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FridgeLock,
+    ::testing::Values(LockCase{"0001223", 6}, LockCase{"3221000", 6}, LockCase{"2301020", 6},
+                      LockCase{"000122", -1},
+                      // wheel 1 passes 2 before the others are set, then comes round again
+                      LockCase{"11" "000223" "11111111" "1", 16},
+                      // wheel 0 all the way round first: 1..9, 0, 1, then on to 4
+                      LockCase{"0000000000" "000" "1223", 16},
+                      LockCase{"0001223" "0", 6}));
+
+TEST(FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("A_4_1");
+    auto* lock = dynamic_cast<RoomMgr_A_4_1*>(m.room("A_4_1"));
+    EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 1, 1}));
+    ASSERT_TRUE(tapRoom(k, "A_4_1", "pushEvent", "2"));
+    m.PushRoomBtn("A_4");
+    m.PushRoomBtn("A_4_1");
+    EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 2, 1}));
+    EXPECT_EQ(lock->inputImgs[2]->sprite(), "rooms/a/A_4_1/digit_2");
+    k.restart();
+    auto* fresh = dynamic_cast<RoomMgr_A_4_1*>(k.mgr().room("A_4_1"));
+    EXPECT_EQ(fresh->values(), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// ---------------------------------------------------------------- the call
+
+TEST(PhoneCall, LinesSpeakersAndAlignment) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_HANDLE] = 2;
+    m.flgDic[Const::DATA_PHONE] = 1;
+    m.PushRoomBtn("A_1_2");
+    auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
+    ASSERT_NE(phone, nullptr);
+    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
+    k.seconds(3.6);
+
+    const char* speakers[] = {"（ 女将さん ）", "（ 男 ）", "（ 女将さん ）", "（ 男 ）", "（ 女将さん ）", "（ 男 ）"};
+    const HAlign align[] = {HAlign::Center, HAlign::Center, HAlign::Left, HAlign::Center, HAlign::Center, HAlign::Left};
+    const int breaks[] = {0, 0, 1, 0, 0, 2};
+    for (int i = 0; i < RoomMgr_A_1_2::LINE_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "NEXT"));
+            EXPECT_FALSE(tapRoom(k, "A_1_2", "pushEvent", "NEXT"));  // hidden while the line changes
+            k.seconds(2.6);
+        }
+        const std::string& text = phone->pMessageText->textString();
+        EXPECT_EQ(text, phone->line(i));
+        EXPECT_EQ(phone->pNameText->textString(), speakers[i]);
+        EXPECT_EQ(phone->speaker(i), speakers[i]);
+        EXPECT_EQ(phone->pMessageText->text()->halign, align[i]);
+        EXPECT_EQ(phone->pMessageText->text()->valign, VAlign::Middle);
+        EXPECT_EQ(int(std::count(text.begin(), text.end(), '\n')), breaks[i]);
+        EXPECT_FALSE(m.getSousaFlg());
+    }
+    // Her line ends with the phrase the guest wonders about afterwards.
+    const std::string phrase = "マヌケなタヌキとバトル";
+    EXPECT_NE(phone->line(2).find(phrase), std::string::npos);
+    EXPECT_GT(phone->line(2).rfind(phrase), phone->line(2).find('\n'));
+    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "NEXT"));
+    k.seconds(1.1);
+    EXPECT_EQ(m.flgDic[Const::DATA_PHONE], 2);
+    EXPECT_TRUE(m.getSousaFlg());
+}
+
+// A tap in the very frame the view first shows must not lose the window to start-up.
+TEST(PhoneCall, PickingUpAtOnceKeepsTheWindow) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_HANDLE] = 2;
+    m.flgDic[Const::DATA_PHONE] = 1;
+    m.PushRoomBtn("A_1_2");
+    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
+    k.frames(2);
+    auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
+    EXPECT_TRUE(phone->phoneWindowObj->activeInHierarchy());
+    k.seconds(3.6);
+    EXPECT_TRUE(phone->pNextBtn->activeInHierarchy());
+}
+
+// ---------------------------------------------------------------- the shared wheel lock
+
+struct WheelFixture {
+    View root{"root"};
+    std::vector<View*> wheels;
+    WheelFixture(int n) {
+        for (int i = 0; i < n; ++i) {
+            auto v = std::make_unique<View>("w" + std::to_string(i));
+            v->image() = ImageComp{};
+            wheels.push_back(root.addChild(std::move(v)));
+        }
+    }
+};
+
+TEST(WheelLock, TurnsWrapsAndReportsEveryTurn) {
+    WheelFixture f(3);
+    std::vector<std::string> faces{"a", "b", "c"};
+    std::vector<int> values;
+    WheelLock lock(f.wheels, faces, values);
+    lock.reset({0, 2, 1}, true);
+    EXPECT_EQ(f.wheels[1]->sprite(), "c");
+    std::vector<std::vector<int>> seen;
+    lock.onTurn = [&](const std::vector<int>& v) { seen.push_back(v); };
+    EXPECT_TRUE(lock.turn("1"));
+    EXPECT_EQ(f.wheels[1]->sprite(), "a");
+    EXPECT_TRUE(lock.turn("0"));
+    EXPECT_EQ(f.wheels[0]->sprite(), "b");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(seen[1], (std::vector<int>{1, 0, 1}));
+    EXPECT_TRUE(lock.reads({1, 0, 1}));
+}
+
+TEST(WheelLock, KeysNamingNoWheelChangeNothing) {
+    WheelFixture f(4);
+    std::vector<std::string> faces{"0", "1", "2"};
+    std::vector<int> values;
+    WheelLock lock(f.wheels, faces, values);
+    lock.reset({1, 1, 1, 1}, false);
+    int calls = 0;
+    lock.onTurn = [&](const std::vector<int>&) { ++calls; };
+    for (const char* bad : {"", "4", "-1", "x", "1a", " 1", "99999999999"}) EXPECT_FALSE(lock.turn(bad)) << bad;
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(lock.values(), (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST(WheelLock, ColourPanelsAndWheelsOfTheirOwn) {
+    WheelFixture f(2);
+    std::vector<Color> colours{{0, 1, 0, 1}, {1, 0, 1, 1}};
+    std::vector<int> values;
+    WheelLock panels(f.wheels, colours, values);
+    panels.reset({0, 0}, true);
+    EXPECT_EQ(f.wheels[0]->color(), (Color{0, 1, 0, 1}));
+    panels.turn("0");
+    EXPECT_EQ(f.wheels[0]->color(), (Color{1, 0, 1, 1}));
+    panels.turn("0");
+    EXPECT_EQ(values[0], 0);
+
+    WheelFixture g(2);
+    std::vector<std::string> digits{"d0", "d1", "d2"};
+    std::vector<int> v2;
+    WheelLock mixed(g.wheels, digits, v2);
+    mixed.setWheelFaces(1, {"A", "B"});
+    mixed.reset({0, 0}, true);
+    EXPECT_EQ(mixed.valueCount(0), 3);
+    EXPECT_EQ(mixed.valueCount(1), 2);
+    mixed.turn("1");
+    mixed.turn("1");
+    EXPECT_EQ(g.wheels[1]->sprite(), "A");
+    EXPECT_EQ(v2[1], 0);
+}
+
+}  // namespace
