@@ -26,7 +26,8 @@ void Engine::fitCanvas() {
     if (!scene_) return;
     Vec2 c = canvasSize();
     View& root = scene_->root();
-    if (root.rect().sizeDelta != c) {
+    // Read through the const view: the writable rect() counts as a visible change.
+    if (static_cast<const View&>(root).rect().sizeDelta != c) {
         root.rect().anchorMin = root.rect().anchorMax = {0.5f, 0.5f};
         root.rect().sizeDelta = c;
         root.rect().anchoredPosition = c * 0.5f;  // canvas origin at its lower-left corner
@@ -44,6 +45,7 @@ bool Engine::loadScene(const std::string& name) {
         screen_ = nextScreen_;
         nextScreen_ = {0, 0};
     }
+    if (platform_.ads) platform_.ads->sceneChanged();
     SceneLoader loader(registry_, assets_);
     issues_.clear();
     ++sceneSerial_;

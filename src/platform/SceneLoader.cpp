@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -51,8 +52,11 @@ const json* readDocument(LoadContext& ctx, const std::string& file, const std::s
         ctx.error(fromFile, fromPath, "include", "must name a file inside the scenes folder");
         return nullptr;
     }
-    std::ifstream in(ctx.assets.scenePath(file));
-    if (!in) {
+    // A folder opens as a stream too, and then fails while it is read.
+    std::ifstream in;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(ctx.assets.scenePath(file), ec)) in.open(ctx.assets.scenePath(file));
+    if (!in.is_open()) {
         ctx.error(fromFile.empty() ? file : fromFile, fromPath, fromFile.empty() ? "" : "include",
                   "cannot open scene file '" + file + "'");
         return nullptr;
@@ -60,7 +64,7 @@ const json* readDocument(LoadContext& ctx, const std::string& file, const std::s
     auto doc = std::make_unique<json>();
     try {
         *doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const std::exception& e) {  // parse errors, and read errors of the stream
         ctx.error(file, "", "", std::string("not valid JSON: ") + e.what());
         return nullptr;
     }

@@ -79,7 +79,7 @@ void SequenceState::advance(float dt) {
                 for (auto& s : steps)
                     if (s.tween) { s.tween->elapsed = 0; s.tween->done = false; }
                 if (steps.empty()) return;
-                (void)roundDt;
+                if (loops < 0 && dt == roundDt) return;
                 roundDt = dt;
                 continue;
             }

@@ -40,9 +40,9 @@ struct TvRow {
     const char* a5Sprite;  // nullptr: hidden
 };
 
-class TvAcrossViews : public ::testing::TestWithParam<TvRow> {};
+class rooms_a_TvAcrossViews : public ::testing::TestWithParam<TvRow> {};
 
-TEST_P(TvAcrossViews, EachViewReadsTheProgress) {
+TEST_P(rooms_a_TvAcrossViews, EachViewReadsTheProgress) {
     const TvRow& row = GetParam();
     GameKit k;
     k.start();
@@ -76,7 +76,7 @@ TEST_P(TvAcrossViews, EachViewReadsTheProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Progress, TvAcrossViews,
+    Progress, rooms_a_TvAcrossViews,
     ::testing::Values(
         TvRow{0, 0, 0, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", nullptr},
         TvRow{2, 0, 0, 0, true, "rooms/a/A/tv_bars", "rooms/a/A_1/tv_bars", "放送してないじゃん",
@@ -97,9 +97,9 @@ struct LockCase {
     int opensAt;       // index of the tap that opens it, -1 for never
 };
 
-class FridgeLock : public ::testing::TestWithParam<LockCase> {};
+class rooms_a_FridgeLock : public ::testing::TestWithParam<LockCase> {};
 
-TEST_P(FridgeLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
+TEST_P(rooms_a_FridgeLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
     GameKit k;
     k.start();
     k.settle();
@@ -132,7 +132,7 @@ TEST_P(FridgeLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, FridgeLock,
+    Orders, rooms_a_FridgeLock,
     ::testing::Values(LockCase{"0001223", 6}, LockCase{"3221000", 6}, LockCase{"2301020", 6},
                       LockCase{"000122", -1},
                       // wheel 1 passes 2 before the others are set, then comes round again
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"0000000000" "000" "1223", 16},
                       LockCase{"0001223" "0", 6}));
 
-TEST(FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
+TEST(rooms_a_FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
     GameKit k;
     k.start();
     k.settle();
@@ -161,7 +161,7 @@ TEST(FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
 
 // ---------------------------------------------------------------- the call
 
-TEST(PhoneCall, LinesSpeakersAndAlignment) {
+TEST(rooms_a_PhoneCall, LinesSpeakersAndAlignment) {
     GameKit k;
     k.start();
     k.settle();
@@ -204,7 +204,7 @@ TEST(PhoneCall, LinesSpeakersAndAlignment) {
 }
 
 // A tap in the very frame the view first shows must not lose the window to start-up.
-TEST(PhoneCall, PickingUpAtOnceKeepsTheWindow) {
+TEST(rooms_a_PhoneCall, PickingUpAtOnceKeepsTheWindow) {
     GameKit k;
     k.start();
     k.settle();
@@ -234,7 +234,7 @@ struct WheelFixture {
     }
 };
 
-TEST(WheelLock, TurnsWrapsAndReportsEveryTurn) {
+TEST(rooms_a_WheelLock, TurnsWrapsAndReportsEveryTurn) {
     WheelFixture f(3);
     std::vector<std::string> faces{"a", "b", "c"};
     std::vector<int> values;
@@ -253,7 +253,7 @@ TEST(WheelLock, TurnsWrapsAndReportsEveryTurn) {
     EXPECT_TRUE(lock.reads({1, 0, 1}));
 }
 
-TEST(WheelLock, KeysNamingNoWheelChangeNothing) {
+TEST(rooms_a_WheelLock, KeysNamingNoWheelChangeNothing) {
     WheelFixture f(4);
     std::vector<std::string> faces{"0", "1", "2"};
     std::vector<int> values;
@@ -266,7 +266,7 @@ TEST(WheelLock, KeysNamingNoWheelChangeNothing) {
     EXPECT_EQ(lock.values(), (std::vector<int>{1, 1, 1, 1}));
 }
 
-TEST(WheelLock, ColourPanelsAndWheelsOfTheirOwn) {
+TEST(rooms_a_WheelLock, ColourPanelsAndWheelsOfTheirOwn) {
     WheelFixture f(2);
     std::vector<Color> colours{{0, 1, 0, 1}, {1, 0, 1, 1}};
     std::vector<int> values;

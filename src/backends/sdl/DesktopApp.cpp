@@ -29,6 +29,9 @@ namespace mz {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// With nothing to draw for a while the game ticks slower; any input brings the full rate back.
+constexpr double kIdleFrame = 1.0 / 10.0;
+constexpr int kIdleAfter = 30;
 constexpr double kMaxStep = 0.1;  // a stall must not jump timers ahead
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
@@ -131,7 +134,8 @@ private:
         double last = seconds();
         while (!quit_) {
             bool paused = minimised_ || unfocused_;
-            double due = last + kFrame;
+            double due = last + (quietFrames_ > kIdleAfter ? kIdleFrame : kFrame);
+            if (inputSeen_) due = last;  // show the answer to a tap at once
             int waitMs = paused ? 250 : std::max(0, int((due - seconds()) * 1000.0));
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, waitMs)) {
@@ -146,7 +150,8 @@ private:
                 drawIfNeeded();
                 continue;
             }
-            if (now < due) continue;
+            if (now < due && !inputSeen_) continue;
+            inputSeen_ = false;
             double dt = std::min(now - last, kMaxStep);
             last = now;
             engine_->frame(dt);
@@ -179,8 +184,11 @@ private:
         std::uint64_t serial = engine_->sceneSerial(), rev = sc ? sc->revision() : 0, look = ads_.lookRevision();
         bool animating = sc && sc->tweens().count() > 0;
         if (!dirty_ && !animating && serial == drawn_.serial && rev == drawn_.revision && look == drawn_.look &&
-            dw == drawn_.w && dh == drawn_.h)
+            dw == drawn_.w && dh == drawn_.h) {
+            ++quietFrames_;
             return;
+        }
+        quietFrames_ = 0;
         renderer_->draw(*engine_, fitViewport(*engine_, dw, dh));
         SDL_RenderPresent(sdlRenderer_);
         drawn_ = {serial, rev, look, dw, dh};
@@ -213,6 +221,10 @@ private:
     void key(const SDL_KeyboardEvent& k) {
         if (k.repeat) return;
         SDL_Keycode sym = k.keysym.sym;
+        if ((sym == SDLK_q || sym == SDLK_w) && (k.keysym.mod & KMOD_CTRL)) {
+            quit_ = true;  // the usual desktop shortcut for closing the window
+            return;
+        }
         if (sym == SDLK_F11 || (sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT))) {
             toggleFullscreen();
             return;
@@ -250,6 +262,18 @@ private:
 #endif
 
     void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_KEYDOWN:
+                inputSeen_ = true;
+                quietFrames_ = 0;
+                break;
+            default:
+                break;
+        }
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
@@ -335,6 +359,8 @@ private:
     bool quit_ = false;
     bool minimised_ = false, unfocused_ = false, pausedNow_ = false;
     bool dirty_ = true;
+    bool inputSeen_ = false;
+    int quietFrames_ = 0;
     std::optional<SDL_FingerID> finger_;
     struct Drawn {
         std::uint64_t serial = ~std::uint64_t(0), revision = 0, look = 0;

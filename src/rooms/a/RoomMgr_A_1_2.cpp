@@ -81,8 +81,8 @@ void RoomMgr_A_1_2::pushEvent(const std::string& str) {
             phoneSeq.kill(false);
             phoneImg->setShown(false);  // the blink may have stopped on the lit picture
             mgr->stopSE(SoundMgr::GAME_PHONE_BELL);
-            pNameText->setText(nameArray[std::size_t(pIndex)]);
-            pMessageText->setText(messageArray[std::size_t(pIndex)]);
+            pNameText->setText(nameArray[lineIndex()]);
+            pMessageText->setText(messageArray[lineIndex()]);
             startTask(phoneAnime());
             break;
         case 99:
@@ -96,6 +96,11 @@ void RoomMgr_A_1_2::pushEvent(const std::string& str) {
         default:
             break;
     }
+}
+
+// pIndex never passes the last line while a line is shown; kept in range all the same.
+std::size_t RoomMgr_A_1_2::lineIndex() const {
+    return std::size_t(pIndex < 0 ? 0 : pIndex < LINE_COUNT ? pIndex : LINE_COUNT - 1);
 }
 
 Task RoomMgr_A_1_2::phoneAnime() {
@@ -114,10 +119,8 @@ Task RoomMgr_A_1_2::messageAnime() {
     if (pIndex == 5) mgr->stopSE(SoundMgr::GAME_PHONE_CUT);
     co_await wait(1.0);
 
-    // pIndex only moves on while the next button is shown, which is not before the end.
-    std::size_t i = std::size_t(pIndex < LINE_COUNT ? pIndex : LINE_COUNT - 1);
-    pNameText->setText(nameArray[i]);
-    pMessageText->setText(messageArray[i]);
+    pNameText->setText(nameArray[lineIndex()]);
+    pMessageText->setText(messageArray[lineIndex()]);
     auto& text = pMessageText->text();
     if (pIndex == 2 || pIndex == 5) {
         text->halign = HAlign::Left;

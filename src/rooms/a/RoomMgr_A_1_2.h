@@ -41,6 +41,7 @@ private:
     Task phoneAnime();
     Task messageAnime();
     Task endAnime();
+    std::size_t lineIndex() const;
 
     SequenceRef phoneSeq;  // the blinking while it rings; empty until first built
     int status = 0;        // 0 idle, 1 ringing, 2 call over, 99 call in progress
