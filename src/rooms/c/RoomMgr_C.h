@@ -1,0 +1,27 @@
+#pragma once
+// "C": the wall with the bedroom door. Locked, it leads to its code lock; open, it leads
+// into the bedroom and shows the futon once it is laid out there.
+#include <string>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_C : public RoomRootMgr {
+public:
+    View* hintBtn1 = nullptr;
+    View* doorImg = nullptr;
+    View* futonImg = nullptr;
+    View* rDoorBtn = nullptr;
+    View* rRoomBtn = nullptr;
+
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+protected:
+    void bindRoom(Binder& b) override;
+};
+
+}  // namespace mz

@@ -1,0 +1,38 @@
+#include "rooms/d/RoomMgr_D.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/d/TeaTable.h"
+
+namespace mz {
+
+void RoomMgr_D::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("doorImg", doorImg, Binder::Need::Image);
+    b.field("rKeyBtn", rKeyBtn, Binder::Need::Button);
+    b.field("ochaImg", ochaImg, Binder::Need::Image);
+    b.sprites("ochaSps", ochaSps, 5);
+    b.handler("pushHintBtn", &RoomMgr_D::pushHintBtn);
+}
+
+void RoomMgr_D::changeAction() {
+    bool open = itemState(mgr, Const::ITEM_KEY) == 2;
+    doorImg->setShown(open);
+    rKeyBtn->setShown(!open);
+
+    int pic = teaTablePicture(itemState(mgr, Const::ITEM_OCHA_SET) == 2, itemState(mgr, Const::ITEM_YUNOMI) == 2,
+                              itemState(mgr, Const::ITEM_OCHA_CAN) == 2);
+    ochaImg->setShown(true);
+    if (pic < 0) ochaImg->setShown(false);
+    else if (std::size_t(pic) < ochaSps.size()) ochaImg->setSprite(ochaSps[std::size_t(pic)]);
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_D::pushEvent(const std::string& str) { (void)str; }
+
+void RoomMgr_D::setHintMode() { showByHintMode(hintBtn1); }
+
+void RoomMgr_D::pushHintBtn(int index) { (void)index; }
+
+}  // namespace mz

@@ -1,0 +1,466 @@
+// The desktop front end: drawn pixels, text layout, keyboard shortcuts, silent sound, house ads.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessAds.h"
+#include "backends/headless/HeadlessAudio.h"
+#include "backends/headless/HeadlessServices.h"
+#include "backends/sdl/DesktopAds.h"
+#include "backends/sdl/DesktopKeys.h"
+#include "backends/sdl/Fonts.h"
+#include "backends/sdl/Renderer.h"
+#include "backends/sdl/Screenshot.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/TextLayout.h"
+#include "platform/Binder.h"
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+
+namespace {
+
+using namespace mz;
+
+const std::string kFixture = std::string(MZ_TEST_FIXTURES) + "/render";
+
+// Stands in for the game controller: the shortcuts look for buttons wired to "GameMgr".
+class FakeGameMgr : public Controller {
+public:
+    std::vector<std::string> calls;
+    void bind(Binder& b) override {
+        b.handler("PushRootBtn", &FakeGameMgr::PushRootBtn);
+        b.handler("PushItemBtn", &FakeGameMgr::PushItemBtn);
+    }
+    void PushRootBtn(int i) { calls.push_back("root " + std::to_string(i)); }
+    void PushItemBtn(int i) { calls.push_back("item " + std::to_string(i)); }
+};
+
+// An engine on the render fixture, with services that need no device.
+struct Stage {
+    explicit Stage(const std::string& scene, int w = 640, int h = 1136, Ads* adsOverride = nullptr)
+        : assets(kFixture), audio(assets), files(kFixture, "/nonexistent") {
+        registry.add<FakeGameMgr>("GameMgr");
+        engine = std::make_unique<Engine>(
+            Platform{&prefs, &audio, adsOverride ? adsOverride : &ads, &share, &url, &network, &files}, registry,
+            assets);
+        engine->setScreen(w, h);
+        if (!engine->loadScene(scene))
+            ADD_FAILURE() << (engine->issues().empty() ? "cannot load" : engine->issues().front().str());
+    }
+    View& view(const std::string& name) {
+        View* v = engine->scene()->root().find(name);
+        if (!v) throw std::runtime_error("no element " + name);
+        return *v;
+    }
+    FakeGameMgr& mgr() { return *dynamic_cast<FakeGameMgr*>(engine->scene()->findController("GameMgr")); }
+
+    AssetCatalog assets;
+    ControllerRegistry registry;
+    MemoryPrefs prefs;
+    HeadlessAudio audio;
+    HeadlessAds ads;
+    Share share;
+    UrlOpener url;
+    HeadlessNetwork network;
+    DiskFiles files;
+    std::unique_ptr<Engine> engine;
+};
+
+struct Px {
+    int r, g, b;
+};
+
+Px pixel(SDL_Surface* s, int x, int y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    Uint8 r, g, b;
+    SDL_GetRGB(row[x], s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool near(Px p, Px want, int tol = 6) {
+    return std::abs(p.r - want.r) <= tol && std::abs(p.g - want.g) <= tol && std::abs(p.b - want.b) <= tol;
+}
+
+// Pixels of the picture box [x0, x1) x [y0, y1) (y down) that satisfy `test`.
+int count(SDL_Surface* s, int x0, int y0, int x1, int y1, const std::function<bool(Px)>& test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(pixel(s, x, y))) ++n;
+    return n;
+}
+
+bool dark(Px p) { return p.r + p.g + p.b < 200; }
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+        IMG_Init(IMG_INIT_PNG);
+        std::string error;
+        ASSERT_TRUE(findJapaneseFont("", font(), error)) << error;
+    }
+    static FontFile& font() {
+        static FontFile f;
+        return f;
+    }
+    SDL_Surface* draw(Stage& st, int w, int h) {
+        if (!shot_) shot_ = std::make_unique<OffscreenRenderer>(font());
+        std::string error;
+        EXPECT_TRUE(shot_->render(*st.engine, w, h, error)) << error;
+        return shot_->surface();
+    }
+    std::unique_ptr<OffscreenRenderer> shot_;
+};
+
+TEST_F(RendererTest, ImagesTintHideAndKeepTheirShape) {
+    Stage st("RenderScene");
+    SDL_Surface* s = draw(st, 640, 1136);
+    const Px white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255};
+    struct Case {
+        const char* what;
+        int x, y;
+        Px want;
+    } cases[] = {
+        {"a white picture tinted red", 70, 70, red},
+        {"half-transparent red over blue", 190, 70, {128, 0, 127}},
+        {"the child of a hidden parent", 310, 70, white},
+        {"a rectangle of alpha 0", 430, 70, white},
+        {"an aspect-kept picture leaves the rest of its box", 550, 30, white},
+        {"the left half of the aspect-kept picture", 520, 70, red},
+        {"the right half of the aspect-kept picture", 580, 70, blue},
+        {"the rotated bar across its old width", 400, 830, {0, 0, 0}},
+        {"where the bar lay before it turned", 320, 920, white},
+        {"the bars of nothing: same size as the screen", 2, 1133, white},
+    };
+    for (const Case& c : cases) {
+        Px p = pixel(s, c.x, c.y);
+        EXPECT_TRUE(near(p, c.want, 8)) << c.what << ": (" << p.r << "," << p.g << "," << p.b << ")";
+    }
+    // The picture is 2:1: inside a square box it is 50 high, centred.
+    EXPECT_TRUE(near(pixel(s, 520, 47), red)) << "top of the aspect-kept picture";
+    EXPECT_TRUE(near(pixel(s, 520, 93), red)) << "bottom of the aspect-kept picture";
+    EXPECT_TRUE(near(pixel(s, 520, 110), white)) << "below the aspect-kept picture";
+}
+
+TEST_F(RendererTest, ColourChangesReachTheNextFrame) {
+    Stage st("RenderScene");
+    draw(st, 640, 1136);
+    st.view("tinted").setColor({0, 1, 0, 1});
+    st.view("hiddenParent").setShown(true);
+    SDL_Surface* s = draw(st, 640, 1136);
+    EXPECT_TRUE(near(pixel(s, 70, 70), {0, 255, 0}));
+    EXPECT_TRUE(near(pixel(s, 310, 70), {0, 0, 0}));
+}
+
+TEST_F(RendererTest, JapaneseTextInksItsRect) {
+    Stage st("RenderScene");
+    SDL_Surface* s = draw(st, 640, 1136);
+    // title: [20, 200, 600, 120], one centred line of 48-unit characters.
+    int inside = count(s, 20, 200, 620, 320, dark);
+    EXPECT_GT(inside, 1500) << "seven characters of 48 px leave a lot of ink";
+    EXPECT_EQ(count(s, 0, 160, 640, 199, dark), 0) << "ink above the rect";
+    EXPECT_EQ(count(s, 0, 321, 640, 399, dark), 0) << "ink below the rect";
+    EXPECT_EQ(count(s, 20, 200, 130, 320, dark), 0) << "a centred line leaves its left end empty";
+}
+
+TEST_F(RendererTest, LongLinesWrapInsideTheirWidth) {
+    Stage st("RenderScene");
+    SDL_Surface* s = draw(st, 640, 1136);
+    // wrapped: [20, 400, 200, 300], 23 characters of 32 units: 6 to a line, 4 lines.
+    EXPECT_EQ(count(s, 222, 400, 640, 700, dark), 0) << "ink past the right edge";
+    int rows = 0;
+    bool inLine = false;
+    for (int y = 400; y < 700; ++y) {
+        bool ink = count(s, 20, y, 220, y + 1, dark) > 0;
+        if (ink && !inLine) ++rows;
+        inLine = ink;
+    }
+    EXPECT_EQ(rows, 4);
+    EXPECT_GT(count(s, 20, 400, 60, 440, dark), 0) << "upper-left text starts at the upper-left corner";
+}
+
+TEST_F(RendererTest, MarkupColoursAndOutlines) {
+    Stage st("RenderScene");
+    SDL_Surface* s = draw(st, 640, 1136);
+    auto reddish = [](Px p) { return p.r > 180 && p.g < 90 && p.b < 90; };
+    // markup: [20, 750, 600, 80], 赤赤 in red then 黒黒 in the text colour, centred on x = 320.
+    EXPECT_GT(count(s, 20, 750, 320, 830, reddish), 200);
+    EXPECT_EQ(count(s, 322, 750, 620, 830, reddish), 0);
+    EXPECT_GT(count(s, 322, 750, 620, 830, dark), 200);
+    // White on white: only the outline makes it visible.
+    EXPECT_GT(count(s, 20, 1040, 320, 1120, dark), 100);
+    EXPECT_EQ(count(s, 320, 1040, 620, 1120, dark), 0);
+}
+
+TEST_F(RendererTest, SmallerScreensScaleTheCanvas) {
+    Stage st("RenderScene", 320, 568);
+    SDL_Surface* s = draw(st, 320, 568);
+    EXPECT_TRUE(near(pixel(s, 12, 12), {255, 0, 0})) << "the tinted box now starts at 10";
+    EXPECT_TRUE(near(pixel(s, 58, 58), {255, 0, 0})) << "and ends at 60";
+    EXPECT_TRUE(near(pixel(s, 63, 30), {255, 255, 255}));
+}
+
+TEST_F(RendererTest, AWiderWindowLetterboxesAndMapsTapsBack) {
+    Stage st("RenderScene");  // laid out for 640 x 1136
+    SDL_Surface* s = draw(st, 1000, 1136);
+    Viewport vp = fitViewport(*st.engine, 1000, 1136);
+    EXPECT_FLOAT_EQ(vp.k, 1.0f);
+    EXPECT_FLOAT_EQ(vp.offX, 180.0f);
+    EXPECT_TRUE(near(pixel(s, 90, 500), {0, 0, 0})) << "left bar";
+    EXPECT_TRUE(near(pixel(s, 910, 500), {0, 0, 0})) << "right bar";
+    EXPECT_TRUE(near(pixel(s, 181, 500), {255, 255, 255})) << "the canvas starts after the bar";
+    EXPECT_TRUE(near(pixel(s, 250, 70), {255, 0, 0})) << "the tinted box moved with the canvas";
+    // A click on the drawn box lands on the box.
+    Vec2 c = vp.toCanvas({250, 70});
+    EXPECT_EQ(hitTest(st.engine->scene()->root(), c), &st.view("tinted"));
+    EXPECT_FALSE(vp.insideCanvas({90, 500}));
+
+    // Taller: bars above and below, canvas scaled down to fit the height.
+    Viewport tall = fitViewport(*st.engine, 320, 1000);
+    EXPECT_FLOAT_EQ(tall.k, 0.5f);
+    EXPECT_FLOAT_EQ(tall.offY, std::round((1000 - 568) / 2.0f));
+    Vec2 p = tall.toPixels({20, 1136 - 20});  // the tinted box's upper-left corner
+    EXPECT_NEAR(p.x, 10, 0.01);
+    EXPECT_NEAR(p.y, tall.offY + 10, 0.01);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheScreenSize) {
+    Stage st("RenderScene", 360, 640);
+    std::string path = ::testing::TempDir() + "/mz_render_shot.png";
+    std::string error;
+    ASSERT_TRUE(saveScreenshot(*st.engine, path, "", error)) << error;
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 360);
+    EXPECT_EQ(png->h, 640);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(saveScreenshot(*st.engine, "/nonexistent/dir/x.png", "", error));
+    EXPECT_FALSE(error.empty());
+}
+
+// ---- text layout ----
+
+using textlayout::breakLines;
+using textlayout::parseMarkup;
+
+std::vector<std::string> lines(const std::string& text, int perLine) {
+    auto glyphs = parseMarkup(text, {0, 0, 0, 1});
+    std::vector<std::string> out;
+    for (auto& l : breakLines(glyphs, [](char32_t) { return 10; }, perLine * 10))
+        out.push_back(textlayout::toUtf8(glyphs, l.begin, l.end));
+    return out;
+}
+
+TEST(TextLayout, BreaksJapaneseLinesLikeATypesetter) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        int perLine;
+        V want;
+    } cases[] = {
+        {"あいうえおか", 5, V{"あいうえお", "か"}},
+        {"あいうえお。", 5, V{"あいうえ", "お。"}},          // 。 never starts a line
+        {"あいうえ「お", 5, V{"あいうえ", "「お"}},          // 「 never ends one
+        {"あいうえ」」", 5, V{"あいう", "え」」"}},          // a run of closers moves as one
+        {"あいうえおっ", 5, V{"あいうえ", "おっ"}},          // nor does a small kana start one
+        {"」」」」」」", 5, V{"」」」」」」"}},               // nothing else to do: let them hang
+        {"あい\nう", 5, V{"あい", "う"}},
+        {"あい\\nう", 5, V{"あい", "う"}},                  // a typed \n as well
+        {"ab cdefg", 5, V{"ab", "cdefg"}},                  // Latin words stay whole
+        {"あいう", 0, V{"あいう"}},                          // no width: no wrapping
+        {"", 5, V{""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines(c.text, c.perLine), c.want) << c.text;
+}
+
+TEST(TextLayout, MarkupColoursRunsAndLeavesOtherTagsAlone) {
+    auto g = parseMarkup("<color=#FF0000>赤</color>黒", {0, 0, 0, 1});
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(g[1].color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(textlayout::toUtf8(parseMarkup("<b>x</b>", {}), 0, 99), "<b>x</b>");
+    EXPECT_EQ(textlayout::toUtf8(parseMarkup("<color=red>x", {}), 0, 99), "<color=red>x");
+    auto nested = parseMarkup("<color=#00FF00>a<color=#0000FF>b</color>c</color>d", {0, 0, 0, 1});
+    ASSERT_EQ(nested.size(), 4u);
+    EXPECT_EQ(nested[1].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(nested[2].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(nested[3].color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(parseMarkup("\xff" "a", {}).front().cp, U'\uFFFD') << "a bad byte is no crash";
+}
+
+// ---- keyboard shortcuts ----
+
+TEST(DesktopKeys, KeysPressTheButtonsTheyStandFor) {
+    Stage st("KeysScene");
+    struct Case {
+        GameKey key;
+        int item;
+        bool pressed;
+        const char* call;
+    } cases[] = {
+        {GameKey::Left, 0, true, "root 1"},
+        {GameKey::Right, 0, true, "root 3"},
+        {GameKey::Back, 0, true, "root 2"},
+        {GameKey::Item, 0, true, "item 0"},
+        {GameKey::Item, 1, false, ""},  // covered: a tap there would not reach it
+        {GameKey::Item, 4, false, ""},  // no such slot on this screen
+        {GameKey::Escape, 0, true, "root 4"},  // no window open: the settings
+    };
+    for (const Case& c : cases) {
+        st.mgr().calls.clear();
+        EXPECT_EQ(pressGameKey(*st.engine, c.key, c.item), c.pressed) << c.call;
+        std::vector<std::string> want;
+        if (c.pressed) want.push_back(c.call);
+        EXPECT_EQ(st.mgr().calls, want);
+    }
+}
+
+TEST(DesktopKeys, EscapeClosesTheTopmostWindowFirst) {
+    Stage st("KeysScene");
+    st.view("settingWindow").setShown(true);
+    st.view("hintWindow").setShown(true);
+    ASSERT_TRUE(pressGameKey(*st.engine, GameKey::Escape));
+    EXPECT_EQ(st.mgr().calls, std::vector<std::string>{"root 11"}) << "the hint window lies on top";
+    st.view("hintWindow").setShown(false);
+    st.mgr().calls.clear();
+    ASSERT_TRUE(pressGameKey(*st.engine, GameKey::Escape));
+    EXPECT_EQ(st.mgr().calls, std::vector<std::string>{"root 6"});
+    // With a window open, the arrows under its dim are not reachable.
+    st.mgr().calls.clear();
+    EXPECT_FALSE(pressGameKey(*st.engine, GameKey::Left));
+    EXPECT_TRUE(st.mgr().calls.empty());
+}
+
+// ---- sound without a device ----
+
+class SilentAudio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SilentAudio, ClipsSoundForTheirLengthInGameTime) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    {
+        AssetCatalog assets(MZ_TEST_ASSETS);
+        SdlAudio audio(assets);
+        EXPECT_TRUE(audio.silent());
+        double len = assets.clipLength("GAME_CLICK");
+        ASSERT_GT(len, 0);
+        auto ch = audio.createSource("GAME_CLICK");
+        ch->playOneShot("GAME_CLICK");
+        ch->playOneShot("GAME_CLICK");  // overlaps the first
+        EXPECT_TRUE(ch->isPlaying());
+        audio.update(len + 0.01);
+        EXPECT_FALSE(ch->isPlaying());
+        ch->stop();  // nothing left to stop: not logged
+        ch->play();
+        ch->stop();
+        std::vector<std::string> want{"play GAME_CLICK", "play GAME_CLICK", "play GAME_CLICK", "stop GAME_CLICK"};
+        EXPECT_EQ(audio.log(), want);
+        ch->playOneShot("NO_SUCH_CLIP");  // a missing file is silence, not a failure
+        ch.reset();
+    }
+    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SilentAudio, ::testing::Values("dummy", "no_such_driver"));
+
+// ---- house ads ----
+
+struct AdLog {
+    std::vector<std::string> events;
+    std::function<void()> note(const char* what) {
+        return [this, what] { events.push_back(what); };
+    }
+};
+
+TEST(HouseAds, AVideoCountsDownRewardsAndClosesOnATap) {
+    DesktopAds ads;
+    AdLog log;
+    auto video = ads.createRewarded("unit");
+    video->onLoaded = log.note("loaded");
+    video->onEarnedReward = log.note("reward");
+    video->onClosed = log.note("closed");
+    video->load();
+    ads.update(1.0);
+    EXPECT_FALSE(video->isLoaded());
+    ads.update(0.6);
+    ASSERT_TRUE(video->isLoaded());
+    video->show();
+    EXPECT_TRUE(ads.covering());
+    EXPECT_EQ(ads.look().title, "動画広告");
+    ads.update(0.1);
+    EXPECT_EQ(ads.look().big, "5");
+    ads.tap();  // too early: the countdown runs on
+    ads.update(2.0);
+    EXPECT_EQ(ads.look().big, "3");
+    EXPECT_EQ(log.events, (std::vector<std::string>{"loaded"}));
+    ads.update(3.0);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"loaded", "reward"}));
+    EXPECT_EQ(ads.look().footer, "タップで閉じる");
+    EXPECT_TRUE(ads.covering());
+    ads.tap();
+    ads.update(0.016);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"loaded", "reward", "closed"}));
+    EXPECT_FALSE(ads.covering());
+    EXPECT_EQ(ads.videosShown, 1);
+}
+
+TEST(HouseAds, ADestroyedAdHearsNothingAndUncovers) {
+    DesktopAds ads;
+    AdLog log;
+    auto inter = ads.createInterstitial("unit");
+    inter->onClosed = log.note("closed");
+    inter->load();
+    ads.update(2.0);
+    inter->show();
+    ASSERT_TRUE(ads.covering());
+    ads.update(1.0);
+    ads.tap();  // locked for two seconds
+    ads.update(0.016);
+    EXPECT_TRUE(ads.covering());
+    ads.update(1.5);
+    ads.tap();
+    inter.reset();  // gone before the close was delivered
+    ads.update(0.016);
+    EXPECT_FALSE(ads.covering());
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(RendererTest, TheBannerAndTheAdPanelDrawOverTheScene) {
+    DesktopAds ads;
+    Stage st("RenderScene", 640, 1136, &ads);
+    ads.attach(st.engine.get());
+    ads.showBanner("unit");
+    ASSERT_TRUE(ads.look().banner);
+    // The fixture's banner is a green 64 x 10 strip: across the canvas it is 100 high.
+    SDL_Surface* b = draw(st, 640, 1136);
+    EXPECT_TRUE(near(pixel(b, 320, 1130), {0, 255, 0}));
+    EXPECT_TRUE(near(pixel(b, 5, 1040), {0, 255, 0}));
+    EXPECT_TRUE(near(pixel(b, 320, 1030), {255, 255, 255})) << "above the banner";
+    auto video = ads.createRewarded("unit");
+    video->load();
+    ads.update(2.0);
+    video->show();
+    ads.update(0.1);
+    SDL_Surface* s = draw(st, 640, 1136);
+    EXPECT_TRUE(dark(pixel(s, 70, 70))) << "the dim covers the red box";
+    EXPECT_GT(count(s, 60, 300, 580, 840, [](Px p) { return p.r > 200 && p.g > 200 && p.b > 190; }), 10000)
+        << "a light panel in the middle";
+    EXPECT_GT(count(s, 200, 600, 440, 780, [](Px p) { return p.r > 150 && p.g < 100; }), 300)
+        << "the red countdown digit";
+    // A new scene takes the banner away.
+    st.engine->loadScene("RenderScene");
+    EXPECT_FALSE(ads.look().banner);
+}
+
+}  // namespace
