@@ -316,7 +316,12 @@ void ScriptDriver::select(const std::string& item) {
 }
 
 void ScriptDriver::gotoRoom(const std::string& room) {
-    for (int step = 0; step < 200; ++step) {
+    // Ways a room offers: (button to tap, room it leads to). Rooms not yet seen during this
+    // walk are assumed to offer every way their view holds; what a visited room did not show
+    // is remembered, and the plan is made again after each step.
+    struct Way { View* button; std::string to; bool shown; };
+    std::map<std::string, std::set<std::string>> blocked;
+    for (int step = 0; step < 400; ++step) {
         Scene* s = app_.engine().scene();
         GameMgr* mgr = nullptr;
         if (s)
@@ -326,16 +331,10 @@ void ScriptDriver::gotoRoom(const std::string& room) {
         std::string here = mgr->currentRoomKey();
         if (here == room) return;
         if (!mgr->hasRoom(room)) fail(BadStep, "goto " + room + ": no such room");
-        // Ways out of each room: (button to tap, room it leads to). In the current room only
-        // what is actually shown counts; elsewhere, what the room's own view shows.
-        struct Way { View* button; std::string to; };
-        auto waysOf = [&](RoomRootMgr* r, bool current) {
+        auto waysOf = [&](RoomRootMgr* r) {
             std::vector<Way> ways;
             auto arrow = [&](View* b, const std::string& to) {
-                if (to.empty() || !b) return;
-                if (current && !b->activeInHierarchy()) return;
-                if (!current && !mgr->arrowsShown()) return;
-                ways.push_back({b, to});
+                if (!to.empty() && b) ways.push_back({b, to, b->activeInHierarchy()});
             };
             arrow(mgr->buttonL, r->leftRoomStr);
             arrow(mgr->buttonR, r->rightRoomStr);
@@ -344,34 +343,35 @@ void ScriptDriver::gotoRoom(const std::string& room) {
             collectButtons(*r->view(), bs);
             for (View* b : bs) {
                 auto& bc = *b->button();
-                if (bc.target != mgr || !bc.interactable) continue;
-                bool shown = true;
-                for (View* p = b; p && p != r->view(); p = p->parent()) shown &= p->shown();
-                if (current) shown = b->activeInHierarchy();
-                if (!shown) continue;
-                if (bc.handler == "PushRoomBtn") ways.push_back({b, bc.arg.s});
-                else if (bc.handler == "showBackRoom") ways.push_back({b, r->backRoomStr});
+                if (bc.target != mgr) continue;
+                bool shown = b->activeInHierarchy() && bc.interactable;
+                if (bc.handler == "PushRoomBtn") ways.push_back({b, bc.arg.s, shown});
+                else if (bc.handler == "showBackRoom") ways.push_back({b, r->backRoomStr, shown});
             }
             return ways;
         };
+        RoomRootMgr* current = mgr->room(here);
+        for (auto& w : waysOf(current)) {
+            if (w.shown) blocked[here].erase(w.to);
+            else blocked[here].insert(w.to);
+        }
         // Breadth-first: the first step of a shortest way.
-        std::map<std::string, std::string> firstStep;
         std::map<std::string, View*> firstButton;
         std::deque<std::string> queue{here};
-        firstStep[here] = "";
-        while (!queue.empty() && !firstStep.count(room)) {
+        firstButton[here] = nullptr;
+        while (!queue.empty() && !firstButton.count(room)) {
             std::string at = queue.front();
             queue.pop_front();
             RoomRootMgr* r = mgr->room(at);
             if (!r) continue;
-            for (auto& way : waysOf(r, at == here)) {
-                if (firstStep.count(way.to)) continue;
-                firstStep[way.to] = at == here ? way.to : firstStep[at];
+            for (auto& way : waysOf(r)) {
+                if (firstButton.count(way.to) || !mgr->hasRoom(way.to)) continue;
+                if (at == here ? !way.shown : blocked[at].count(way.to) > 0) continue;
                 firstButton[way.to] = at == here ? way.button : firstButton[at];
                 queue.push_back(way.to);
             }
         }
-        if (!firstStep.count(room)) fail(BadStep, "goto " + room + ": no shown way from " + here);
+        if (!firstButton.count(room)) fail(BadStep, "goto " + room + ": no shown way from " + here);
         View* b = firstButton[room];
         Vec2 p;
         if (!visibleCentre(*b, app_.engine().canvasSize(), p) || buttonFor(hitTest(s->root(), p)) != b) {

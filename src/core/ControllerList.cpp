@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/GameMgr.h"
+#include "ending/EndingMgr.h"
+#include "ending/ReviewManager.h"
 #include "platform/Assets.h"
 #include "platform/Scene.h"
 #include "rooms/RoomList.h"
@@ -17,6 +19,8 @@ void registerControllers(ControllerRegistry& r) {
     r.add<SoundMgr>("SoundMgr");
     r.add<TimeMgr>("TimeMgr");
     r.add<TitleMgr>("TitleMgr");
+    r.add<EndingMgr>("EndingMgr");
+    r.add<ReviewManager>("ReviewManager");
     registerRooms(r);
 }
 

@@ -75,6 +75,23 @@ void Binder::field(const char* name, std::vector<View*>& v, Need need, int count
     c_.elementFields_.push_back({name, v, true});
 }
 
+void Binder::fieldWithGaps(const char* name, std::vector<View*>& v, Need need, int count) {
+    v.assign(std::size_t(count > 0 ? count : 0), nullptr);
+    for (int i = 0; i < count; ++i) {
+        int n = 0;
+        std::string el = std::string(name) + "[" + std::to_string(i) + "]";
+        View* e = findOwn(c_.view_, &c_, el, n);
+        if (!e) continue;
+        if (n > 1) error(name, "several elements are named '" + el + "'");
+        if (checkNeed(e, need, name)) v[std::size_t(i)] = e;
+    }
+    int n = 0;
+    std::string beyond = std::string(name) + "[" + std::to_string(count) + "]";
+    if (findOwn(c_.view_, &c_, beyond, n))
+        error(name, "has at most " + std::to_string(count) + " entries, found '" + beyond + "'");
+    c_.elementFields_.push_back({name, v, true});
+}
+
 const json* Binder::value(const char* name, Opt opt) {
     consumed_.insert(name);
     auto it = entry_.find(name);

@@ -26,6 +26,9 @@ public:
     void field(const char* name, View*& v, Need need = Need::Element);
     // Element arrays: elements named "name[0]", "name[1]", ... (count checked when given).
     void field(const char* name, std::vector<View*>& v, Need need = Need::Element, int count = -1);
+    // Element arrays with gaps: always `count` entries, a missing "name[i]" is a null
+    // entry (a list slot that needs no element of its own).
+    void fieldWithGaps(const char* name, std::vector<View*>& v, Need need, int count);
     // Values from the controller's entry.
     void field(const char* name, std::string& v, Opt opt = Opt::Required);
     void field(const char* name, int& v, Opt opt = Opt::Required);

@@ -192,10 +192,10 @@ TEST_F(RendererTest, MarkupColoursAndOutlines) {
     Stage st("RenderScene");
     SDL_Surface* s = draw(st, 640, 1136);
     auto reddish = [](Px p) { return p.r > 180 && p.g < 90 && p.b < 90; };
-    // markup: [20, 750, 600, 80], 赤赤 in red then 黒黒 in the text colour, centred on x = 320.
-    EXPECT_GT(count(s, 20, 750, 320, 830, reddish), 200);
-    EXPECT_EQ(count(s, 322, 750, 620, 830, reddish), 0);
-    EXPECT_GT(count(s, 322, 750, 620, 830, dark), 200);
+    // markup: [20, 720, 600, 80], 赤赤 in red then 黒黒 in the text colour, centred on x = 320.
+    EXPECT_GT(count(s, 20, 720, 320, 800, reddish), 200);
+    EXPECT_EQ(count(s, 322, 720, 620, 800, reddish), 0);
+    EXPECT_GT(count(s, 322, 720, 620, 800, dark), 200);
     // White on white: only the outline makes it visible.
     EXPECT_GT(count(s, 20, 1040, 320, 1120, dark), 100);
     EXPECT_EQ(count(s, 320, 1040, 620, 1120, dark), 0);

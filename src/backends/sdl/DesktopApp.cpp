@@ -92,6 +92,7 @@ private:
             reportSceneFailure(first);
             return 3;
         }
+        SDL_ShowWindow(window_);  // only once there is something to show
         return 0;
     }
 
@@ -111,7 +112,7 @@ private:
             w = h * 9 / 16;
         }
         window_ = SDL_CreateWindow("旅館からの脱出 - mizunagi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;

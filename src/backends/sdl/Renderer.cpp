@@ -83,6 +83,26 @@ void bleedEdges(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+// The single colour of a picture that has only one, as in the plain dims and fills.
+bool uniformColor(SDL_Surface* s, Color& out) {
+    SDL_LockSurface(s);
+    auto px = [s](int i, int j) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + j * s->pitch)[i];
+    };
+    Uint32 first = s->w > 0 && s->h > 0 ? px(0, 0) : 0;
+    bool same = s->w > 0 && s->h > 0;
+    for (int j = 0; j < s->h && same; ++j)
+        for (int i = 0; i < s->w; ++i)
+            if (px(i, j) != first) {
+                same = false;
+                break;
+            }
+    SDL_UnlockSurface(s);
+    out = {((first >> 16) & 0xFF) / 255.0f, ((first >> 8) & 0xFF) / 255.0f, (first & 0xFF) / 255.0f,
+           (first >> 24) / 255.0f};
+    return same;
+}
+
 bool allOpaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool opaque = true;
@@ -96,6 +116,26 @@ bool allOpaque(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// A translucent rectangle onto an opaque ARGB8888 picture, two channels per multiply.
+void blendFill(SDL_Surface* s, SDL_Rect r, Uint8 R, Uint8 G, Uint8 B, Uint8 A) {
+    if (r.w <= 0 || r.h <= 0) return;
+    const Uint32 a = A + (A >> 7);  // 0..256
+    const Uint32 inv = 256 - a;
+    const Uint32 srb = ((Uint32(R) << 16) | B) * a;
+    const Uint32 sg = (Uint32(G) << 8) * a;
+    SDL_LockSurface(s);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            Uint32 d = p[x];
+            Uint32 rb = (((d & 0x00FF00FF) * inv + srb) >> 8) & 0x00FF00FF;
+            Uint32 g = (((d & 0x0000FF00) * inv + sg) >> 8) & 0x0000FF00;
+            p[x] = 0xFF000000 | rb | g;
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 constexpr Affine kIdentity{};
@@ -125,7 +165,8 @@ Viewport fitViewport(const Engine& engine, int outW, int outH) {
     return vp;
 }
 
-Renderer::Renderer(SDL_Renderer* target, FontFile font) : r_(target), fontFile_(std::move(font)) {}
+Renderer::Renderer(SDL_Renderer* target, FontFile font, SDL_Surface* pixels)
+    : r_(target), pixels_(pixels), fontFile_(std::move(font)) {}
 
 Renderer::~Renderer() {
     forgetTextures();
@@ -165,6 +206,7 @@ const Renderer::Sprite& Renderer::sprite(const AssetCatalog& assets, const std::
             SDL_FreeSurface(loaded);
             if (argb) {
                 s.opaque = allOpaque(argb);
+                s.uniform = uniformColor(argb, s.color);
                 if (!s.opaque) bleedEdges(argb);
                 s.tex = SDL_CreateTextureFromSurface(r_, argb);
                 s.w = argb->w;
@@ -330,6 +372,7 @@ void Renderer::draw(Engine& engine, const Viewport& vp) {
     SDL_Rect clip{int(vp.offX), int(vp.offY), int(std::lround(vp.canvas.x * vp.k)),
                   int(std::lround(vp.canvas.y * vp.k))};
     SDL_RenderSetClipRect(r_, &clip);
+    clip_ = clip;
     const AssetCatalog& assets = engine.assets();
     if (const Scene* sc = engine.scene()) drawView(sc->root(), assets, vp);
     if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) drawOverlay(ads->look(), assets, vp);
@@ -357,6 +400,11 @@ void Renderer::drawImage(const ImageComp& img, const Affine& m, Box box, const A
     }
     const Sprite& s = sprite(assets, img.sprite);
     if (!s.tex || s.w <= 0 || s.h <= 0) return;
+    if (s.uniform && !img.preserveAspect) {
+        // Same pixels, a fraction of the work for the software renderer.
+        drawQuad(nullptr, 0, 0, m, box, s.color * img.color, false, false, vp);
+        return;
+    }
     if (img.preserveAspect && box.w > 0 && box.h > 0) {
         float ta = float(s.w) / float(s.h);
         if (box.w / box.h > ta) {
@@ -431,7 +479,16 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, B
     SDL_SetRenderDrawColor(r_, R, G, B, A);
     if (std::fabs(std::remainder(angle, 180.0f)) < 0.01f) {
         SDL_Rect d = snapped();  // a flipped or half-turned rectangle covers the same pixels
-        if (d.w > 0 && d.h > 0) SDL_RenderFillRect(r_, &d);
+        if (d.w <= 0 || d.h <= 0) return;
+        if (pixels_ && A < 255 && pixels_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Rect bounds{0, 0, pixels_->w, pixels_->h}, in, out;
+            if (SDL_IntersectRect(&d, &clip_, &in) && SDL_IntersectRect(&in, &bounds, &out)) {
+                SDL_RenderFlush(r_);  // what was queued lies beneath
+                blendFill(pixels_, out, R, G, B, A);
+            }
+            return;
+        }
+        SDL_RenderFillRect(r_, &d);
         return;
     }
     SDL_Vertex v[4];

@@ -38,7 +38,9 @@ Viewport fitViewport(const Engine& engine, int outW, int outH);
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* target, FontFile font);
+    // `pixels`: the picture a software renderer draws into, if any; plain fills then go
+    // straight into it, many times faster than SDL's blended fill.
+    Renderer(SDL_Renderer* target, FontFile font, SDL_Surface* pixels = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -58,6 +60,8 @@ private:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         bool opaque = false;
+        bool uniform = false;  // one colour throughout: drawn as a filled rectangle
+        Color color;
     };
     struct TextTex {
         SDL_Texture* tex = nullptr;
@@ -80,6 +84,8 @@ private:
     void sweepTexts();
 
     SDL_Renderer* r_;
+    SDL_Surface* pixels_;
+    SDL_Rect clip_{0, 0, 0, 0};
     FontFile fontFile_;
     std::uint64_t scene_ = ~std::uint64_t(0);
     std::uint64_t draws_ = 0;

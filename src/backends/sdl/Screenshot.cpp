@@ -31,7 +31,7 @@ bool OffscreenRenderer::resize(int w, int h, std::string& error) {
         error = std::string("cannot make a picture to draw into: ") + SDL_GetError();
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(soft_, font_);
+    renderer_ = std::make_unique<Renderer>(soft_, font_, surface_);
     return renderer_->ready(error);
 }
 

@@ -1,0 +1,97 @@
+#include "rooms/b/RoomMgr_B_1_1.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/common/TakeItem.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void RoomMgr_B_1_1::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("hintBtn2", hintBtn2);
+    b.field("hintBtn3", hintBtn3);
+    b.field("tuboImg", tuboImg, Binder::Need::Image);
+    b.sprite("tuboNormalSp", tuboNormalSp);
+    b.sprite("tuboNanameSp", tuboNanameSp);
+    b.sprite("tuboAfterSp", tuboAfterSp);
+    b.field("tuboBtn", tuboBtn, Binder::Need::Button);
+    b.field("remoteImg", remoteImg, Binder::Need::Image);
+    b.field("sawImg", sawImg, Binder::Need::Image);
+    b.sprites("sawSps", sawSps, 2);
+    b.handler("pushHintBtn", &RoomMgr_B_1_1::pushHintBtn);
+}
+
+void RoomMgr_B_1_1::changeAction() {
+    sawImg->setShown(false);
+    if (itemState(mgr, Const::ITEM_SAW) == 2) {
+        tuboImg->setSprite(tuboAfterSp);
+        tuboBtn->setShown(false);
+        remoteImg->setShown(itemState(mgr, Const::ITEM_REMOTE) == 0);
+    } else {
+        remoteImg->setShown(false);
+        tuboBtn->setShown(true);
+        tuboImg->setSprite(tuboNormalSp);
+        index = 0;
+    }
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_B_1_1::pushEvent(const std::string& str) {
+    if (str == "TUBO") {
+        if (mgr->isSelected(Const::ITEM_SAW)) {
+            startTask(sawAnime());
+        } else if (index == 0) {
+            tuboImg->setSprite(tuboNanameSp);
+            index = 1;
+            mgr->showMessage("ツボだ");
+        } else if (index == 1) {
+            tuboImg->setSprite(tuboNormalSp);
+            index = 0;
+            mgr->showMessage("ツボだ");
+        }
+    } else if (str == "REMOTE") {
+        takeItem(*mgr, Const::ITEM_REMOTE, remoteImg);
+    }
+}
+
+Task RoomMgr_B_1_1::sawAnime() {
+    mgr->setSousaFlg(false);
+    tuboBtn->setShown(false);
+    sawImg->setShown(true);
+    tuboImg->setSprite(tuboNormalSp);
+    std::size_t s = 1;
+    mgr->playSE(SoundMgr::GAME_SAW);
+
+    // Back and forth along the seam: pictures 1, 0, 1, 0 ...
+    for (int n = 0; n < SAW_STROKES; ++n) {
+        if (s < sawSps.size()) sawImg->setSprite(sawSps[s]);
+        s = 1 - s;
+        co_await wait(SAW_STROKE_TIME);
+    }
+
+    mgr->stopSE(SoundMgr::GAME_SAW);
+    sawImg->setShown(false);
+    tuboImg->setSprite(tuboAfterSp);
+    remoteImg->setShown(true);
+    mgr->updateValue(Const::ITEM_SAW, GameMgr::UPDATE_USE);
+    mgr->setSousaFlg(true);
+}
+
+void RoomMgr_B_1_1::setHintMode() {
+    showByHintMode(hintBtn1);
+    showByHintMode(hintBtn2);
+    showByHintMode(hintBtn3);
+}
+
+void RoomMgr_B_1_1::pushHintBtn(int hint) {
+    switch (hint) {
+        case 0: mgr->showHint("一見何も入ってなさそうですね"); break;
+        case 1: mgr->showHint("微妙に縦線が入ってるような"); break;
+        case 2: mgr->showHintSp("線に沿ってギコギコギコ", Const::HINT_B_1_1); break;
+        default: break;
+    }
+}
+
+}  // namespace mz

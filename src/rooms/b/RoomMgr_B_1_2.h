@@ -1,0 +1,44 @@
+#pragma once
+// "B_1_2": the teapot set and the wall panel with two holes. The refrigerator handle fits
+// the holes; pulling it takes the panel off the wall, opens a hole into the next room and
+// sets the telephone ringing.
+#include <string>
+#include <vector>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_B_1_2 : public RoomRootMgr {
+public:
+    static constexpr int STATUS_PLAIN = 0;
+    static constexpr int STATUS_HANDLE = 1;
+    static constexpr int STATUS_OPEN = 2;
+    static constexpr int STATUS_OPENING = 99;
+
+    View* hintBtn1 = nullptr;
+    View* hintBtn2 = nullptr;
+    View* hintBtn3 = nullptr;
+    View* ochaSetImg = nullptr;
+    View* holeImg = nullptr;
+    std::string holeSp;
+    std::vector<std::string> holeAnimeSps;  // pulled, tipped out of the wall, carried off
+
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+    int panelStatus() const { return status; }
+
+protected:
+    void bindRoom(Binder& b) override;
+
+private:
+    Task holeAnime();
+    void showAnime(std::size_t i);
+
+    int status = STATUS_PLAIN;
+};
+
+}  // namespace mz

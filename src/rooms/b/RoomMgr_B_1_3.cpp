@@ -1,0 +1,85 @@
+#include "rooms/b/RoomMgr_B_1_3.h"
+
+#include <algorithm>
+
+#include "core/Const.h"
+#include "core/GameMgr.h"
+#include "platform/Binder.h"
+#include "platform/Scene.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+namespace {
+const std::vector<int> kStart{0, 0, 0, 0, 0};
+}  // namespace
+
+const std::vector<int>& RoomMgr_B_1_3::answer() {
+    static const std::vector<int> kAnswer{4, 5, 0, 1, 3};
+    return kAnswer;
+}
+
+RoomMgr_B_1_3::RoomMgr_B_1_3() {
+    lock.onTurn = [this](const std::vector<int>& values) {
+        if (values == answer()) {
+            btns->setShown(false);
+            mgr->playSE(SoundMgr::GAME_CORRECT);
+            startTask(correctAnime());
+        } else {
+            mgr->playSE(SoundMgr::GAME_CHANGE);
+        }
+    };
+}
+
+void RoomMgr_B_1_3::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("hintBtn2", hintBtn2);
+    b.field("hintBtn3", hintBtn3);
+    b.field("btns", btns);
+    b.field("inputImgs", inputImgs, Binder::Need::Image, PANEL_COUNT);
+    b.field("inputCls", inputCls);
+    b.handler("pushHintBtn", &RoomMgr_B_1_3::pushHintBtn);
+}
+
+void RoomMgr_B_1_3::validate(SceneCheck& check) {
+    RoomRootMgr::validate(check);
+    int needed = *std::max_element(answer().begin(), answer().end()) + 1;
+    if (int(inputCls.size()) < needed)
+        check.error(view(), "inputCls", "needs at least " + std::to_string(needed) + " colours (the answer uses " +
+                                            std::to_string(needed - 1) + ")");
+}
+
+// Every panel starts at colour 0, whatever tint the scene gave it.
+void RoomMgr_B_1_3::awake() { lock.reset(kStart, true); }
+
+void RoomMgr_B_1_3::changeAction() {
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_B_1_3::pushEvent(const std::string& str) { lock.turn(str); }
+
+Task RoomMgr_B_1_3::correctAnime() {
+    mgr->setSousaFlg(false);
+    mgr->updateFlg(Const::DATA_INPUT_TANA, 1);
+    co_await wait(1.0);
+
+    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    mgr->PushRoomBtn("B_1");
+}
+
+void RoomMgr_B_1_3::setHintMode() {
+    showByHintMode(hintBtn1);
+    showByHintMode(hintBtn2);
+    showByHintMode(hintBtn3);
+}
+
+void RoomMgr_B_1_3::pushHintBtn(int index) {
+    switch (index) {
+        case 0: mgr->showHint("黒い線が重要です"); break;
+        case 1: mgr->showHint("白は使いません"); break;
+        case 2: mgr->showHintSp("あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3); break;
+        default: break;
+    }
+}
+
+}  // namespace mz

@@ -1,0 +1,45 @@
+#pragma once
+// "B_1_3": the cabinet's colour lock. Five panels, each cycling through the colours of
+// `inputCls`; it opens the moment they read 4, 5, 0, 1, 3.
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "rooms/RoomRootMgr.h"
+#include "rooms/common/WheelLock.h"
+
+namespace mz {
+
+class RoomMgr_B_1_3 : public RoomRootMgr {
+public:
+    static constexpr int PANEL_COUNT = 5;
+
+    View* hintBtn1 = nullptr;
+    View* hintBtn2 = nullptr;
+    View* hintBtn3 = nullptr;
+    View* btns = nullptr;
+    std::vector<View*> inputImgs;
+    std::vector<Color> inputCls;  // index 0 is the starting colour
+
+    RoomMgr_B_1_3();
+    void validate(SceneCheck& check) override;
+    void awake() override;
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+    const std::vector<int>& values() const { return inputArray; }
+    static const std::vector<int>& answer();
+
+protected:
+    void bindRoom(Binder& b) override;
+
+private:
+    Task correctAnime();
+
+    std::vector<int> inputArray{0, 0, 0, 0, 0};  // in memory only: a reload starts at colour 0
+    WheelLock lock{inputImgs, inputCls, inputArray};
+};
+
+}  // namespace mz

@@ -1,0 +1,53 @@
+#include "rooms/b/RoomMgr_B_2.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/common/TakeItem.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void RoomMgr_B_2::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("futonImg", futonImg, Binder::Need::Image);
+    b.field("coinImg", coinImg, Binder::Need::Image);
+    b.field("coinBtn", coinBtn, Binder::Need::Button);
+    b.handler("pushHintBtn", &RoomMgr_B_2::pushHintBtn);
+}
+
+void RoomMgr_B_2::showCoin(bool shown) {
+    coinImg->setShown(shown);
+    coinBtn->setShown(shown);
+}
+
+void RoomMgr_B_2::changeAction() {
+    // Standing again on every visit.
+    futonImg->setShown(false);
+    showCoin(false);
+    status = 0;
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_B_2::pushEvent(const std::string& str) {
+    if (str == "FUTON") {
+        if (status == 0) {
+            futonImg->setShown(true);
+            if (itemState(mgr, Const::ITEM_100YEN) == 0) showCoin(true);
+            mgr->playSE(SoundMgr::GAME_FUTON_NERU);
+            status = 1;
+        } else if (status == 1) {
+            futonImg->setShown(false);
+            showCoin(false);
+            status = 0;
+        }
+    } else if (str == "100YEN") {
+        if (takeItem(*mgr, Const::ITEM_100YEN, coinImg)) coinBtn->setShown(false);
+    }
+}
+
+void RoomMgr_B_2::setHintMode() { showByHintMode(hintBtn1); }
+
+void RoomMgr_B_2::pushHintBtn(int index) { (void)index; }
+
+}  // namespace mz

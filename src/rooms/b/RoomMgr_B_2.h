@@ -1,0 +1,33 @@
+#pragma once
+// "B_2": the futon laid out on the floor. A tap lies down or gets up again; lying down, the
+// first 100-yen coin shows under the futon's edge until it is taken.
+#include <string>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_B_2 : public RoomRootMgr {
+public:
+    View* hintBtn1 = nullptr;
+    View* futonImg = nullptr;
+    View* coinImg = nullptr;
+    View* coinBtn = nullptr;
+
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+    bool lying() const { return status == 1; }
+
+protected:
+    void bindRoom(Binder& b) override;
+
+private:
+    void showCoin(bool shown);
+
+    int status = 0;  // 0 standing, 1 lying
+};
+
+}  // namespace mz

@@ -1,0 +1,134 @@
+#include "rooms/d/RoomMgr_D_2.h"
+
+#include "core/Const.h"
+#include "core/GameMgr.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/d/TeaTable.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void RoomMgr_D_2::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("hintBtn2", hintBtn2);
+    b.field("hintBtn3", hintBtn3);
+    b.field("ochaBtn", ochaBtn, Binder::Need::Button);
+    b.field("ochaUpBtn", ochaUpBtn, Binder::Need::Button);
+    b.field("ochaImg", ochaImg, Binder::Need::Image);
+    b.sprites("ochaSps", ochaSps, 5);
+    b.field("ochaUpImg", ochaUpImg, Binder::Need::Image);
+    b.sprites("ochaAnimeSps", ochaAnimeSps, 7);
+    b.handler("pushHintBtn", &RoomMgr_D_2::pushHintBtn);
+}
+
+void RoomMgr_D_2::showTable(int i) {
+    if (i >= 0 && std::size_t(i) < ochaSps.size()) ochaImg->setSprite(ochaSps[std::size_t(i)]);
+}
+
+void RoomMgr_D_2::showFrame(std::size_t i) {
+    if (i < ochaAnimeSps.size()) ochaImg->setSprite(ochaAnimeSps[i]);
+}
+
+void RoomMgr_D_2::changeAction() {
+    // Once put down, a thing stays on the table.
+    if (itemState(mgr, Const::ITEM_OCHA_SET) == 2) flgS = true;
+    if (itemState(mgr, Const::ITEM_YUNOMI) == 2) flgY = true;
+    if (itemState(mgr, Const::ITEM_OCHA_CAN) == 2) flgC = true;
+
+    ochaUpBtn->setShown(false);
+    ochaUpImg->setShown(false);
+    ochaImg->setShown(true);
+    int pic = teaTablePicture(flgS, flgY, flgC);
+    showTable(pic);
+    if (allOnTable()) {
+        // The tea was brewed on an earlier visit: it is not brewed again.
+        ochaBtn->setShown(false);
+        ochaUpBtn->setShown(true);
+    }
+    if (pic < 0) ochaImg->setShown(false);
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_D_2::pushEvent(const std::string& str) {
+    if (str == "OCHA_UP") {
+        ochaUpImg->setShown(true);
+        return;
+    }
+    if (mgr->isSelected(Const::ITEM_OCHA_SET)) {
+        flgS = true;
+        mgr->updateValue(Const::ITEM_OCHA_SET, GameMgr::UPDATE_USE);
+        showTable(flgY ? 1 : 0);
+        mgr->playSE(SoundMgr::GAME_TEA_PUT);
+        ochaImg->setShown(true);
+    } else if (mgr->isSelected(Const::ITEM_YUNOMI)) {
+        flgY = true;
+        mgr->updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_USE);
+        mgr->playSE(SoundMgr::GAME_TEA_PUT);
+        if (flgS && flgC) startTask(brewAnime());
+        else showTable(flgS ? 1 : 4);
+        ochaImg->setShown(true);
+    } else if (mgr->isSelected(Const::ITEM_OCHA_CAN) && itemState(mgr, Const::ITEM_OCHA_SET) == 2) {
+        // The leaves want the teapot: the canister waits for the set to be on the table.
+        flgC = true;
+        mgr->updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_USE);
+        mgr->playSE(SoundMgr::GAME_TEA_PUT);
+        if (flgS && flgY) startTask(brewAnime());
+        else showTable(2);
+    }
+}
+
+Task RoomMgr_D_2::brewAnime() {
+    mgr->setSousaFlg(false);
+    ochaBtn->setShown(false);  // the table takes no more taps: the task cannot start twice
+    showFrame(0);
+    co_await wait(1.0);
+
+    showFrame(1);  // the leaves go in
+    mgr->playSE(SoundMgr::GAME_LEAVE);
+    co_await wait(1.5);
+
+    showFrame(0);
+    mgr->stopSE(SoundMgr::GAME_LEAVE);
+    co_await wait(1.0);
+
+    showFrame(2);  // hot water from the pot
+    mgr->playSE(SoundMgr::GAME_OYU);
+    co_await wait(1.5);
+
+    mgr->stopSE(SoundMgr::GAME_OYU);
+    showFrame(3);  // steeping
+    co_await wait(1.5);
+
+    for (std::size_t frame = 4; frame <= 6; ++frame) {  // poured into the cup
+        showFrame(frame);
+        mgr->playSE(SoundMgr::GAME_OYU);
+        co_await wait(1.5);
+    }
+
+    mgr->stopSE(SoundMgr::GAME_OYU);
+    showTable(3);
+    mgr->showMessage("すごい茶柱！いいことあるかも？");
+    ochaBtn->setShown(false);
+    ochaUpBtn->setShown(true);
+    if (mgr->hintMode == 1) hintBtn3->setShown(true);
+    mgr->setSousaFlg(true);
+}
+
+void RoomMgr_D_2::setHintMode() {
+    bool on = mgr->hintMode == 1;
+    hintBtn1->setShown(on);
+    hintBtn2->setShown(on);
+    hintBtn3->setShown(on && allOnTable());
+}
+
+void RoomMgr_D_2::pushHintBtn(int index) {
+    switch (index) {
+        case 0: mgr->showHint("道具を揃えましょう"); break;
+        case 1: mgr->showHintSp("湯呑、急須、茶葉", Const::HINT_D_2_A); break;
+        case 2: mgr->showHintSp("茶柱を数えましょう", Const::HINT_D_2_B); break;
+        default: break;
+    }
+}
+
+}  // namespace mz

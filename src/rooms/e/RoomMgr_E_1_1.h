@@ -1,0 +1,38 @@
+#pragma once
+// "E_1_1": the safe's lock, ten switches under ten characters. Each tap turns a switch on
+// or off; the safe opens the moment exactly 1, 2, 4, 6 and 9 are on.
+#include <string>
+#include <vector>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_E_1_1 : public RoomRootMgr {
+public:
+    static constexpr int SWITCH_COUNT = 10;
+
+    View* hintBtn1 = nullptr;
+    View* hintBtn2 = nullptr;
+    View* hintBtn3 = nullptr;
+    View* btns = nullptr;
+    std::vector<View*> inputImgs;
+
+    void awake() override;
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+    const std::vector<int>& switches() const { return inputArray; }
+
+protected:
+    void bindRoom(Binder& b) override;
+
+private:
+    Task correctAnime();
+
+    std::vector<int> inputArray = std::vector<int>(SWITCH_COUNT, 0);  // in memory only
+};
+
+}  // namespace mz

@@ -1,0 +1,27 @@
+#pragma once
+// "G": the bedroom wall with the paper screen and the closet. Shows the panes torn so far,
+// the outside at the brightness of the story, and the futon once it is laid out.
+#include <string>
+#include <vector>
+
+#include "rooms/RoomRootMgr.h"
+
+namespace mz {
+
+class RoomMgr_G : public RoomRootMgr {
+public:
+    View* hintBtn1 = nullptr;
+    View* viewImg = nullptr;
+    View* futonImg = nullptr;
+    std::vector<View*> shoujiImgs;  // pane i seen from afar; null for the panes that never tear
+
+    void changeAction() override;
+    void pushEvent(const std::string& str) override;
+    void setHintMode() override;
+    void pushHintBtn(int index);
+
+protected:
+    void bindRoom(Binder& b) override;
+};
+
+}  // namespace mz

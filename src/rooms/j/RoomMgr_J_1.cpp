@@ -1,0 +1,48 @@
+#include "rooms/j/RoomMgr_J_1.h"
+
+#include "core/Const.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "services/SoundMgr.h"
+
+namespace mz {
+
+void RoomMgr_J_1::bindRoom(Binder& b) {
+    b.field("hintBtn1", hintBtn1);
+    b.field("hintBtn2", hintBtn2);
+    b.field("getaImg", getaImg, Binder::Need::Image);
+    b.field("doorImg", doorImg, Binder::Need::Image);
+    b.handler("pushHintBtn", &RoomMgr_J_1::pushHintBtn);
+}
+
+void RoomMgr_J_1::changeAction() {
+    getaImg->setShown(itemState(mgr, Const::ITEM_GETA) == 2);
+    doorImg->setShown(flagValue(mgr, Const::DATA_INPUT_GENKAN) == 1);
+    if (isHint) setHintMode();
+}
+
+void RoomMgr_J_1::pushEvent(const std::string& str) {
+    if (str == "GETA") {
+        if (!mgr->isSelected(Const::ITEM_GETA)) return;
+        mgr->playSE(SoundMgr::GAME_GETA_PUT);
+        mgr->updateValue(Const::ITEM_GETA, GameMgr::UPDATE_USE);
+        getaImg->setShown(true);
+    } else if (str == "DOOR") {
+        bool open = flagValue(mgr, Const::DATA_INPUT_GENKAN) == 1;
+        if (!open) return;  // still locked: the doors just stay shut
+        if (itemState(mgr, Const::ITEM_GETA) == 2) mgr->endAnimation();
+        else mgr->showMessage("裸足で出るわけにはいかないな。。。");
+    }
+}
+
+void RoomMgr_J_1::setHintMode() {
+    showByHintMode(hintBtn1);
+    showByHintMode(hintBtn2);
+}
+
+void RoomMgr_J_1::pushHintBtn(int index) {
+    if (index == 0) mgr->showHint("裸足で出るのはちょっと");
+    else if (index == 1) mgr->showHintSp("下駄を探しましょう", Const::HINT_J_1);
+}
+
+}  // namespace mz

@@ -1,0 +1,232 @@
+// Walls C and D of the guest room: the bedroom door's code lock, the futon seen through the
+// door, the key door and the tea table seen close up and from afar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameTestKit.h"
+#include "core/Const.h"
+#include "platform/ButtonPress.h"
+#include "platform/View.h"
+#include "rooms/c/RoomMgr_C_1.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
+bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
+    RoomRootMgr* r = k.mgr().room(room);
+    auto found = findPressable(k.engine(), [&](const View& b) {
+        auto& bc = *b.button();
+        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
+    });
+    if (!found.button) return false;
+    pressAt(k.engine(), found.at);
+    return true;
+}
+
+View* element(GameKit& k, const std::string& room, const std::string& name) {
+    return k.mgr().room(room)->view()->find(name);
+}
+
+int countLogged(GameKit& k, const std::string& entry) {
+    auto& log = k.soundLog();
+    return int(std::count(log.begin(), log.end(), entry));
+}
+
+// ---------------------------------------------------------------- the bedroom door's lock
+
+struct LockCase {
+    const char* taps;  // wheel keys, one character per tap
+    int opensAt;       // index of the tap that opens it, -1 for never
+};
+
+class rooms_cd_DoorLock : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(rooms_cd_DoorLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("C_1");
+    auto* lock = dynamic_cast<RoomMgr_C_1*>(m.room("C_1"));
+    ASSERT_NE(lock, nullptr);
+    std::string taps = GetParam().taps;
+    int opened = -1;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        k.app().audio().clearLog();
+        bool pressed = tapRoom(k, "C_1", "pushEvent", std::string(1, taps[i]));
+        if (opened >= 0) {
+            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
+            continue;
+        }
+        ASSERT_TRUE(pressed);
+        if (k.logged("play GAME_CORRECT")) {
+            opened = int(i);
+            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
+            EXPECT_EQ(lock->values(), (std::vector<int>{3, 7, 4}));
+        } else {
+            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
+        }
+    }
+    EXPECT_EQ(opened, GetParam().opensAt);
+    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_DOOR_BED], opened >= 0 ? 1 : 0);
+    k.seconds(1.1);
+    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "C" : "C_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, rooms_cd_DoorLock,
+    ::testing::Values(LockCase{"000" "1111111" "2222", 13}, LockCase{"2222" "1111111" "000", 13},
+                      LockCase{"1111" "2222" "000" "111", 13},
+                      LockCase{"000" "1111111" "222", -1},
+                      // wheel 0 all the way round (ten taps) and on to 3 first
+                      LockCase{"0000000000" "000" "1111111" "2222", 23},
+                      // the code read once with the wheels set in another order, then one tap more
+                      LockCase{"2222" "000" "1111111" "0", 13}));
+
+TEST(rooms_cd_DoorLock, WheelsStartAtZeroAndKeepTheirValuesAcrossVisits) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("C_1");
+    auto* lock = dynamic_cast<RoomMgr_C_1*>(m.room("C_1"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0}));
+    ASSERT_TRUE(tapRoom(k, "C_1", "pushEvent", "1"));
+    m.PushRoomBtn("C");
+    m.PushRoomBtn("C_1");
+    EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(lock->inputImgs[1]->sprite(), "rooms/c/C_1/digit_1");
+    k.restart();
+    auto* fresh = dynamic_cast<RoomMgr_C_1*>(k.mgr().room("C_1"));
+    EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0}));
+}
+
+// ---------------------------------------------------------------- the futon through the door
+
+TEST(rooms_cd_BedroomDoor, TheFutonShowsOnlyThroughTheOpenDoor) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    View* futon = element(k, "C", "futonImg");
+    View* door = element(k, "C", "doorImg");
+
+    m.itemDic[Const::ITEM_FUTON] = 2;
+    m.PushRoomBtn("C");
+    EXPECT_FALSE(futon->activeInHierarchy()) << "laid out, but the door is shut";
+
+    m.flgDic[Const::DATA_INPUT_DOOR_BED] = 1;
+    m.itemDic[Const::ITEM_FUTON] = 1;
+    m.PushRoomBtn("C");
+    EXPECT_TRUE(door->activeInHierarchy());
+    EXPECT_FALSE(futon->activeInHierarchy()) << "not laid out yet";
+
+    m.itemDic[Const::ITEM_FUTON] = 2;
+    m.PushRoomBtn("C");
+    EXPECT_TRUE(futon->activeInHierarchy());
+
+    // With the door shut again the futon picture is left as it was.
+    m.flgDic[Const::DATA_INPUT_DOOR_BED] = 0;
+    m.PushRoomBtn("C");
+    EXPECT_FALSE(door->activeInHierarchy());
+    EXPECT_TRUE(futon->shown());
+}
+
+// ---------------------------------------------------------------- the key door
+
+TEST(rooms_cd_KeyDoor, ASecondTapWhileTheKeyTurnsStartsNothing) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("D_1");
+    ASSERT_TRUE(m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET));
+    m.PushRootBtn(5);
+    ASSERT_TRUE(k.tap("PushItemBtn", "0"));
+    ASSERT_TRUE(m.isSelected(Const::ITEM_KEY));
+    k.app().audio().clearLog();
+
+    auto* room = m.room("D_1");
+    ASSERT_TRUE(tapRoom(k, "D_1", "pushEvent", "KEY"));
+    // The picture of the key covers the keyhole ...
+    EXPECT_FALSE(tapRoom(k, "D_1", "pushEvent", "KEY"));
+    k.seconds(0.5);
+    // ... and the room refuses a tap that comes through all the same.
+    room->pushEvent("KEY");
+    k.seconds(2.0);
+    room->pushEvent("KEY");
+    k.seconds(1.0);
+    EXPECT_EQ(m.currentRoomKey(), "D");
+    EXPECT_EQ(m.itemDic[Const::ITEM_KEY], 2);
+    EXPECT_TRUE(m.getSousaFlg());
+    k.seconds(3.0);
+    EXPECT_EQ(countLogged(k, "play GAME_KEY"), 1);
+    EXPECT_EQ(countLogged(k, "play GAME_DOOR"), 1);
+    EXPECT_EQ(m.currentRoomKey(), "D");
+}
+
+// ---------------------------------------------------------------- the tea table
+
+struct TableRow {
+    int set, cup, can;  // item states
+    int picture;        // index into the table pictures, -1 for the empty table
+};
+
+class rooms_cd_TeaTable : public ::testing::TestWithParam<TableRow> {};
+
+// Whatever lies on the table, D shows from afar what D_2 shows close up.
+TEST_P(rooms_cd_TeaTable, BothViewsShowTheSameTable) {
+    const TableRow& row = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_OCHA_SET] = row.set;
+    m.itemDic[Const::ITEM_YUNOMI] = row.cup;
+    m.itemDic[Const::ITEM_OCHA_CAN] = row.can;
+
+    for (const char* room : {"D", "D_2"}) {
+        SCOPED_TRACE(room);
+        m.PushRoomBtn(room);
+        View* table = element(k, room, "ochaImg");
+        ASSERT_EQ(table->activeInHierarchy(), row.picture >= 0);
+        if (row.picture >= 0) {
+            EXPECT_EQ(table->sprite(), std::string("rooms/d/") + room + "/ocha_" + std::to_string(row.picture));
+        }
+    }
+    bool brewed = row.picture == 3;
+    EXPECT_EQ(element(k, "D_2", "ochaBtn")->activeInHierarchy(), !brewed);
+    EXPECT_EQ(element(k, "D_2", "ochaUpBtn")->activeInHierarchy(), brewed);
+    EXPECT_EQ(element(k, "D_2", "hintBtn3")->activeInHierarchy(), brewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, rooms_cd_TeaTable,
+    ::testing::Values(TableRow{0, 0, 0, -1}, TableRow{1, 1, 1, -1},  // held is not on the table
+                      TableRow{2, 0, 0, 0}, TableRow{2, 2, 0, 1}, TableRow{2, 0, 2, 2}, TableRow{2, 2, 2, 3},
+                      TableRow{0, 2, 0, 4}, TableRow{1, 2, 2, 4},
+                      // a canister without the set is never drawn on its own
+                      TableRow{0, 0, 2, -1}));
+
+// Once put down, a thing stays on the table for the rest of the scene's life.
+TEST(rooms_cd_TeaTable, TheTableKeepsWhatWasPutDown) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_OCHA_SET] = 2;
+    m.PushRoomBtn("D_2");
+    m.itemDic[Const::ITEM_OCHA_SET] = 0;
+    m.PushRoomBtn("D");
+    m.PushRoomBtn("D_2");
+    View* table = element(k, "D_2", "ochaImg");
+    EXPECT_TRUE(table->activeInHierarchy());
+    EXPECT_EQ(table->sprite(), "rooms/d/D_2/ocha_0");
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// Bedroom walls G and H: the paper screen and its own stored record, and the shoe
+// cabinet's lock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "GameTestKit.h"
+#include "SceneTestKit.h"
+#include "app/SceneChecker.h"
+#include "core/Const.h"
+#include "platform/ButtonPress.h"
+#include "platform/Prefs.h"
+#include "platform/View.h"
+#include "rooms/g/RoomMgr_G.h"
+#include "rooms/g/RoomMgr_G_2.h"
+#include "rooms/h/RoomMgr_H_2_1.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+const std::vector<int> kTearable{0, 1, 2, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17, 18, 19};
+const std::vector<int> kTinted{3, 5, 10, 16};
+
+// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
+bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
+    RoomRootMgr* r = k.mgr().room(room);
+    auto found = findPressable(k.engine(), [&](const View& b) {
+        auto& bc = *b.button();
+        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
+    });
+    if (!found.button) return false;
+    pressAt(k.engine(), found.at);
+    return true;
+}
+
+std::vector<std::string> tearSounds(GameKit& k) {
+    std::vector<std::string> out;
+    for (auto& e : k.soundLog())
+        if (e.rfind("play GAME_SYOUJI", 0) == 0) out.push_back(e.substr(5));
+    return out;
+}
+
+std::string record(const std::vector<int>& torn) {
+    std::string s;
+    for (int i = 0; i < 20; ++i) {
+        if (i) s += ',';
+        s += std::count(torn.begin(), torn.end(), i) ? '1' : '0';
+    }
+    return s;
+}
+
+bool shown(View* v) { return v && v->activeInHierarchy(); }
+
+// ---------------------------------------------------------------- tearing the panes
+
+class rooms_gh_TearOrder : public ::testing::TestWithParam<unsigned> {};
+
+// Tears 1 to 10 sound light, 11 to 15 stronger, the sixteenth loudest, in whatever order
+// the panes go; the record follows each tear.
+TEST_P(rooms_gh_TearOrder, TheSoundFollowsTheCountNotThePane) {
+    std::vector<int> order = kTearable;
+    if (GetParam() == 1) std::reverse(order.begin(), order.end());
+    else if (GetParam() > 1) std::shuffle(order.begin(), order.end(), std::mt19937(GetParam()));
+
+    GameKit k;
+    k.start();
+    k.settle();
+    k.mgr().PushRoomBtn("G_2");
+    auto* g2 = dynamic_cast<RoomMgr_G_2*>(k.mgr().room("G_2"));
+    ASSERT_NE(g2, nullptr);
+
+    std::vector<int> torn;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::string key = std::to_string(order[n]);
+        k.app().audio().clearLog();
+        ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", key)) << "pane " << key;
+        torn.push_back(order[n]);
+        const char* want = n < 10 ? "GAME_SYOUJI1" : n < 15 ? "GAME_SYOUJI2" : "GAME_SYOUJI3";
+        EXPECT_EQ(tearSounds(k), std::vector<std::string>{want}) << "tear " << n + 1 << ", pane " << key;
+        EXPECT_EQ(k.pref(Const::KEY_SHOUJI), record(torn)) << "tear " << n + 1;
+        EXPECT_FALSE(shown(g2->shoujiImgs[std::size_t(order[n])]));
+        EXPECT_FALSE(tapRoom(k, "G_2", "pushEvent", key)) << "a torn pane still takes taps";
+    }
+    EXPECT_EQ(g2->shoujiCount, 16);
+
+    // All sixteen gone: only the tinted panes answer, and they change nothing.
+    for (int p : kTinted) {
+        k.app().audio().clearLog();
+        ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", std::to_string(p)));
+        EXPECT_EQ(k.mgr().messageText->textString(), "ここは破れなそうだ");
+        EXPECT_TRUE(tearSounds(k).empty());
+    }
+    EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "1,1,1,0,1,0,1,1,1,1,0,1,1,1,1,1,0,1,1,1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, rooms_gh_TearOrder, ::testing::Values(0u, 1u, 7u, 42u, 2024u));
+
+struct ResumeCase {
+    int tornBefore;  // panes already torn in the stored record, from the first tearable one
+    const char* nextSound;
+};
+
+class rooms_gh_TearResume : public ::testing::TestWithParam<ResumeCase> {};
+
+// The count is rebuilt from the record on entry, so the sounds go on where a saved game
+// left them.
+TEST_P(rooms_gh_TearResume, TheCountComesFromTheRecord) {
+    GameKit k;
+    k.start();
+    k.settle();
+    std::vector<int> torn(kTearable.begin(), kTearable.begin() + GetParam().tornBefore);
+    k.prefs().setString(Const::KEY_SHOUJI, record(torn));
+    k.mgr().PushRoomBtn("G_2");
+    k.app().audio().clearLog();
+    ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", std::to_string(kTearable.back())));
+    EXPECT_EQ(tearSounds(k), std::vector<std::string>{GetParam().nextSound});
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, rooms_gh_TearResume,
+                         ::testing::Values(ResumeCase{0, "GAME_SYOUJI1"}, ResumeCase{9, "GAME_SYOUJI1"},
+                                           ResumeCase{10, "GAME_SYOUJI2"}, ResumeCase{14, "GAME_SYOUJI2"},
+                                           ResumeCase{15, "GAME_SYOUJI3"}),
+                         [](const ::testing::TestParamInfo<ResumeCase>& p) {
+                             return "torn_" + std::to_string(p.param.tornBefore);
+                         });
+
+// ---------------------------------------------------------------- the stored record
+
+struct DamagedCase {
+    const char* what;
+    const char* stored;  // nullptr: stored as a number instead of a text
+};
+
+class rooms_gh_DamagedRecord : public ::testing::TestWithParam<DamagedCase> {};
+
+// A record the game never writes reads as the intact screen; nothing else is lost, and the
+// next tear writes a well-formed record again.
+TEST_P(rooms_gh_DamagedRecord, ReadsAsAnIntactScreen) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET);
+    m.PushRootBtn(5);
+    if (GetParam().stored) k.prefs().setString(Const::KEY_SHOUJI, GetParam().stored);
+    else k.prefs().setInt(Const::KEY_SHOUJI, 1);
+    const std::string item = k.pref(Const::KEY_ITEM), having = k.pref(Const::KEY_HAVING);
+
+    m.PushRoomBtn("G");
+    auto* g = dynamic_cast<RoomMgr_G*>(m.room("G"));
+    for (int p : kTearable) EXPECT_TRUE(shown(g->shoujiImgs[std::size_t(p)])) << "G, pane " << p;
+    m.PushRoomBtn("G_2");
+    auto* g2 = dynamic_cast<RoomMgr_G_2*>(m.room("G_2"));
+    for (int p : kTearable) {
+        EXPECT_TRUE(shown(g2->shoujiImgs[std::size_t(p)])) << "G_2, pane " << p;
+        EXPECT_TRUE(shown(g2->shoujiBtns[std::size_t(p)])) << "G_2, pane " << p;
+    }
+    for (int p : kTinted) EXPECT_TRUE(shown(g2->shoujiBtns[std::size_t(p)])) << "tinted pane " << p;
+    EXPECT_EQ(g2->shoujiCount, 0);
+    EXPECT_EQ(g2->shoujiArray, std::vector<int>(20, 0));
+
+    ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", "7"));
+    EXPECT_EQ(k.pref(Const::KEY_SHOUJI), record({7}));
+    EXPECT_EQ(k.pref(Const::KEY_ITEM), item);
+    EXPECT_EQ(k.pref(Const::KEY_HAVING), having);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, rooms_gh_DamagedRecord,
+    ::testing::Values(DamagedCase{"empty", ""}, DamagedCase{"one field", "1"},
+                      DamagedCase{"nineteen fields", "1,1,1,0,1,0,1,1,1,1,0,1,1,1,1,1,0,1,1"},
+                      DamagedCase{"twenty-one fields", "1,1,1,0,1,0,1,1,1,1,0,1,1,1,1,1,0,1,1,1,1"},
+                      DamagedCase{"a letter", "1,1,x,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedCase{"an empty field", "1,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedCase{"a space", "1, 1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedCase{"a fraction", "1.0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedCase{"a trailing comma", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"},
+                      DamagedCase{"a huge number", "99999999999999999999,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                      DamagedCase{"stored as a number", nullptr}),
+    [](const ::testing::TestParamInfo<DamagedCase>& p) {
+        std::string n = p.param.what;
+        std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return n;
+    });
+
+// A 1 over a tinted pane cannot come from a tear: the pane keeps its button and its
+// message, and the sound count does not take it in.
+TEST(rooms_gh_ShoujiRecord, ATornMarkOnATintedPaneIsIgnored) {
+    GameKit k;
+    k.start();
+    k.settle();
+    k.prefs().setString(Const::KEY_SHOUJI, "1,0,0,1,0,1,0,0,0,0,1,0,0,0,0,0,1,0,0,0");
+    k.mgr().PushRoomBtn("G_2");
+    auto* g2 = dynamic_cast<RoomMgr_G_2*>(k.mgr().room("G_2"));
+    EXPECT_EQ(g2->shoujiCount, 1);
+    for (int p : kTinted) {
+        ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", std::to_string(p))) << "tinted pane " << p;
+        EXPECT_EQ(k.mgr().messageText->textString(), "ここは破れなそうだ");
+    }
+    EXPECT_FALSE(shown(g2->shoujiImgs[0]));
+    ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", "1"));
+    EXPECT_EQ(k.pref(Const::KEY_SHOUJI), record({0, 1}));
+}
+
+// Keys that no button sends change nothing.
+TEST(rooms_gh_ShoujiRecord, KeysOutsideTheScreenAreIgnored) {
+    GameKit k;
+    k.start();
+    k.settle();
+    k.mgr().PushRoomBtn("G_2");
+    auto* g2 = k.mgr().room("G_2");
+    k.app().audio().clearLog();
+    for (const char* key : {"", "20", "-1", "x", "1x", "999999999999", " 1"}) g2->pushEvent(key);
+    EXPECT_TRUE(tearSounds(k).empty());
+    EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "<absent>");
+    EXPECT_EQ(k.mgr().messageText->textString(), "");
+}
+
+// ---------------------------------------------------------------- the shoe cabinet's lock
+
+struct LockCase {
+    const char* taps;  // wheel keys, one character per tap
+    int opensAt;       // index of the tap that opens it, -1 for never
+};
+
+class rooms_gh_GetabakoLock : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(rooms_gh_GetabakoLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("H_2_1");
+    auto* lock = dynamic_cast<RoomMgr_H_2_1*>(m.room("H_2_1"));
+    ASSERT_NE(lock, nullptr);
+    std::string taps = GetParam().taps;
+    int opened = -1;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        k.app().audio().clearLog();
+        bool pressed = tapRoom(k, "H_2_1", "pushEvent", std::string(1, taps[i]));
+        if (opened >= 0) {
+            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
+            continue;
+        }
+        ASSERT_TRUE(pressed);
+        if (k.logged("play GAME_CORRECT")) {
+            opened = int(i);
+            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
+            EXPECT_EQ(lock->values(), (std::vector<int>{1, 5, 6, 7}));
+            EXPECT_FALSE(m.getSousaFlg());
+        } else {
+            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
+        }
+    }
+    EXPECT_EQ(opened, GetParam().opensAt);
+    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_GETABAKO], opened >= 0 ? 1 : 0);
+    k.seconds(1.1);
+    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "H_2" : "H_2_1");
+    EXPECT_TRUE(m.getSousaFlg());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, rooms_gh_GetabakoLock,
+    ::testing::Values(LockCase{"0" "11111" "222222" "3333333", 18}, LockCase{"3333333" "222222" "11111" "0", 18},
+                      LockCase{"2323232323231" "3" "11110", 18},
+                      LockCase{"0" "11111" "222222" "333333", -1},
+                      // the taps after the opening one find no wheel to turn
+                      LockCase{"0" "11111" "222222" "3333333" "3", 18},
+                      // wheel 3 all the way round (10 taps) before its 7
+                      LockCase{"3333333333" "0" "11111" "222222" "3333333", 28},
+                      // a wheel turned past its value and round again
+                      LockCase{"0" "11111" "1" "111111111" "222222" "3333333", 28}));
+
+// The wheels go from the last picture back to the first.
+TEST(rooms_gh_GetabakoLock, WheelsWrapAndKeepTheirValuesWhileTheSceneLives) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("H_2_1");
+    auto* lock = dynamic_cast<RoomMgr_H_2_1*>(m.room("H_2_1"));
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(lock->inputSps.size(), 10u);
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "2"));
+    EXPECT_EQ(lock->inputImgs[2]->sprite(), lock->inputSps[9]);
+    ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "2"));
+    EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(lock->inputImgs[2]->sprite(), lock->inputSps[0]);
+    ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "1"));
+    m.PushRoomBtn("H_2");
+    m.PushRoomBtn("H_2_1");
+    EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0, 0}));
+    k.restart();
+    auto* fresh = dynamic_cast<RoomMgr_H_2_1*>(k.mgr().room("H_2_1"));
+    EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// ---------------------------------------------------------------- the scene wiring the rooms rely on
+
+struct WiringCase {
+    const char* file;  // under scenes/rooms/
+    const char* from;
+    const char* to;
+    const char* says;
+};
+
+class rooms_gh_Wiring : public ::testing::TestWithParam<WiringCase> {};
+
+// Scene data that would leave a pane untearable, a futon or geta visible behind a shut door
+// or a lock without its answer is refused by the scene check.
+TEST_P(rooms_gh_Wiring, ABrokenViewIsRefusedByTheSceneCheck) {
+    mz::test::TempAssets a;
+    std::filesystem::copy(MZ_TEST_ASSETS, a.root(), std::filesystem::copy_options::recursive);
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(checkScenes(a.root(), out, err), 0) << err.str();
+    }
+    a.edit(std::string("scenes/rooms/") + GetParam().file, GetParam().from, GetParam().to);
+    std::ostringstream out, err;
+    EXPECT_EQ(checkScenes(a.root(), out, err), 3);
+    EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, rooms_gh_Wiring,
+    ::testing::Values(
+        WiringCase{"G_2.json", R"("name": "shoujiImgs[7]")", R"("name": "pane7")",
+                   "pane 7 can be torn and needs its picture"},
+        WiringCase{"G_2.json", R"("name": "shoujiBtns[10]", "rect": [324, 310, 97, 80],)",
+                   R"("name": "shoujiBtns[10]", "rect": [324, 310, 97, 80], "shown": false,)",
+                   "the button of a pane that never tears must be shown"},
+        WiringCase{"G.json", R"("name": "shoujiImgs[19]")", R"("name": "shoujiImgs[20]")",
+                   "has at most 20 entries"},
+        // the futon or the geta taken out of the picture of their open side
+        WiringCase{"G_1.json", "\"children\": [\n     { \"name\": \"futonImg\"",
+                   "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"futonImg\"",
+                   "must sit inside leftImg or rightImg"},
+        WiringCase{"H_2.json", "\"children\": [\n     { \"name\": \"getaImg\"",
+                   "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"getaImg\"",
+                   "must sit inside doorImg"},
+        // seven values: the answer's 7 cannot be set
+        WiringCase{"H_2_1.json",
+                   R"("rooms/h/H_2_1/digit_6", "rooms/h/H_2_1/digit_7", "rooms/h/H_2_1/digit_8", "rooms/h/H_2_1/digit_9")",
+                   R"("rooms/h/H_2_1/digit_6")", "needs at least 8 values"}),
+    [](const ::testing::TestParamInfo<WiringCase>& p) { return "case_" + std::to_string(p.index); });
+
+}  // namespace

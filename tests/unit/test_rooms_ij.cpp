@@ -1,0 +1,295 @@
+// Rooms I and J: the pillar and entrance locks, the views against the progress, the hints,
+// and the walk out.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "GameTestKit.h"
+#include "core/Const.h"
+#include "platform/ButtonPress.h"
+#include "platform/Engine.h"
+#include "platform/View.h"
+#include "rooms/i/RoomMgr_I_1.h"
+#include "rooms/j/RoomMgr_J_2.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
+    RoomRootMgr* r = k.mgr().room(room);
+    auto found = findPressable(k.engine(), [&](const View& b) {
+        auto& bc = *b.button();
+        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
+    });
+    if (!found.button) return false;
+    pressAt(k.engine(), found.at);
+    return true;
+}
+
+bool shown(GameKit& k, const std::string& room, const std::string& element) {
+    View* v = k.mgr().room(room)->view()->find(element);
+    if (!v) throw std::runtime_error(room + " has no " + element);
+    return v->activeInHierarchy();
+}
+
+const std::vector<int>& wheelValues(GameKit& k, const std::string& room) {
+    if (auto* i1 = dynamic_cast<RoomMgr_I_1*>(k.mgr().room(room))) return i1->values();
+    if (auto* j2 = dynamic_cast<RoomMgr_J_2*>(k.mgr().room(room))) return j2->values();
+    throw std::runtime_error(room + " is not a wheel lock");
+}
+
+// ---------------------------------------------------------------- the two code locks
+
+struct LockCase {
+    const char* room;
+    std::vector<std::pair<int, int>> runs;  // (wheel, taps), in order
+    int opensAt;                            // index of the opening tap, -1 for never
+};
+
+class rooms_ij_Locks : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(rooms_ij_Locks, OpenOnTheTurnThatCompletesTheAnswer) {
+    const LockCase& c = GetParam();
+    const std::string room = c.room;
+    const bool pillar = room == "I_1";
+    const std::vector<int> answer = pillar ? std::vector<int>{2, 3, 11, 15} : std::vector<int>{4, 8, 3, 5, 7};
+    const char* flag = pillar ? Const::DATA_INPUT_BOU : Const::DATA_INPUT_GENKAN;
+
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn(room);
+    EXPECT_EQ(wheelValues(k, room), std::vector<int>(answer.size(), 0));
+
+    int tap = 0, opened = -1;
+    for (auto [wheel, count] : c.runs) {
+        for (int n = 0; n < count; ++n, ++tap) {
+            k.app().audio().clearLog();
+            bool pressed = tapRoom(k, room, "pushEvent", std::to_string(wheel));
+            if (opened >= 0) {
+                EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
+                continue;
+            }
+            ASSERT_TRUE(pressed) << "tap " << tap;
+            if (k.logged("play GAME_CORRECT")) {
+                opened = tap;
+                EXPECT_FALSE(k.logged("play GAME_CHANGE"));
+                EXPECT_EQ(wheelValues(k, room), answer);
+                EXPECT_FALSE(m.getSousaFlg());
+            } else {
+                EXPECT_TRUE(k.logged("play GAME_CHANGE"));
+            }
+        }
+    }
+    EXPECT_EQ(opened, c.opensAt);
+    EXPECT_EQ(m.flgDic[flag], opened >= 0 ? 1 : 0);
+    k.seconds(1.1);
+    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? (pillar ? "I" : "J") : room);
+    EXPECT_TRUE(m.getSousaFlg());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, rooms_ij_Locks,
+    ::testing::Values(
+        LockCase{"I_1", {{0, 2}, {1, 3}, {2, 11}, {3, 15}}, 30},
+        LockCase{"I_1", {{3, 15}, {2, 11}, {1, 3}, {0, 2}}, 30},
+        LockCase{"I_1", {{0, 2}, {1, 3}, {2, 11}, {3, 14}}, -1},
+        // wheel 0 once round (16 turns back to あ) before the answer: 18 turns for う
+        LockCase{"I_1", {{0, 16}, {1, 3}, {2, 11}, {3, 15}, {0, 2}}, 46},
+        // the last wheel reads び before the others are set; it has to come round again
+        LockCase{"I_1", {{3, 15}, {0, 2}, {1, 3}, {2, 10}, {3, 16}, {2, 1}}, 46},
+        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 7}}, 26},
+        LockCase{"J_2", {{2, 3}, {4, 7}, {0, 4}, {3, 5}, {1, 8}}, 26},
+        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 6}}, -1},
+        // wheel 1 wraps from J to A on its way round
+        LockCase{"J_2", {{1, 10}, {0, 4}, {2, 3}, {3, 5}, {4, 7}, {1, 8}}, 36},
+        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 8}}, 26}));
+
+TEST(rooms_ij_Locks, WheelsKeepTheirValuesWithinAScene) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn("J_2");
+    ASSERT_TRUE(tapRoom(k, "J_2", "pushEvent", "4"));
+    m.PushRoomBtn("J");
+    m.PushRoomBtn("J_2");
+    EXPECT_EQ(wheelValues(k, "J_2"), (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(m.room("J_2")->view()->find("inputImgs[4]")->sprite(), "rooms/j/J_2/letter_B");
+    k.restart();
+    EXPECT_EQ(wheelValues(k, "J_2"), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+// ---------------------------------------------------------------- views against the progress
+
+struct ViewCase {
+    const char* room;
+    std::map<std::string, int> items;
+    std::map<std::string, int> flags;
+    std::map<std::string, bool> expected;  // element → shown
+};
+
+class rooms_ij_Views : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(rooms_ij_Views, RebuiltFromTheTablesOnEveryVisit) {
+    const ViewCase& c = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    // First visit in the opposite state, so that nothing is left over from the scene file.
+    for (auto& [key, v] : c.items) m.itemDic[key] = v == 0 ? 1 : 0;
+    for (auto& [key, v] : c.flags) m.flgDic[key] = v == 0 ? 1 : 0;
+    m.PushRoomBtn(c.room);
+    m.PushRoomBtn("A");
+    for (auto& [key, v] : c.items) m.itemDic[key] = v;
+    for (auto& [key, v] : c.flags) m.flgDic[key] = v;
+    m.PushRoomBtn(c.room);
+    for (auto& [element, want] : c.expected) EXPECT_EQ(shown(k, c.room, element), want) << element;
+}
+
+using I = std::map<std::string, int>;
+using B = std::map<std::string, bool>;
+INSTANTIATE_TEST_SUITE_P(
+    States, rooms_ij_Views,
+    ::testing::Values(
+        ViewCase{"I", I{{Const::ITEM_BOU, 0}}, I{{Const::DATA_INPUT_BOU, 0}},
+                 B{{"bouUpImg", true}, {"rInputBtn", true}, {"bouDownImg", false}}},
+        ViewCase{"I", I{{Const::ITEM_BOU, 0}}, I{{Const::DATA_INPUT_BOU, 1}},
+                 B{{"bouUpImg", false}, {"rInputBtn", false}, {"bouDownImg", true}, {"bouBtn", true}}},
+        ViewCase{"I", I{{Const::ITEM_BOU, 1}}, I{{Const::DATA_INPUT_BOU, 1}},
+                 B{{"bouUpImg", false}, {"rInputBtn", false}, {"bouDownImg", false}}},
+        ViewCase{"I", I{{Const::ITEM_BOU, 2}}, I{{Const::DATA_INPUT_BOU, 1}},
+                 B{{"bouUpImg", false}, {"rInputBtn", false}, {"bouDownImg", false}}},
+        ViewCase{"J", I{{Const::ITEM_100YEN_NEW, 0}, {Const::ITEM_GETA, 0}}, I{{Const::DATA_INPUT_GENKAN, 0}},
+                 B{{"coinImg", true}, {"getaImg", false}, {"doorImg", false}, {"doorBtn", false}, {"rInputBtn", true}}},
+        ViewCase{"J", I{{Const::ITEM_100YEN_NEW, 2}, {Const::ITEM_GETA, 1}}, I{{Const::DATA_INPUT_GENKAN, 1}},
+                 B{{"coinImg", false}, {"getaImg", false}, {"doorImg", true}, {"doorBtn", true}, {"rInputBtn", false}}},
+        ViewCase{"J", I{{Const::ITEM_100YEN_NEW, 1}, {Const::ITEM_GETA, 2}}, I{{Const::DATA_INPUT_GENKAN, 0}},
+                 B{{"coinImg", false}, {"getaImg", true}, {"doorImg", false}, {"rInputBtn", true}}},
+        ViewCase{"J_1", I{{Const::ITEM_GETA, 1}}, I{{Const::DATA_INPUT_GENKAN, 0}},
+                 B{{"getaImg", false}, {"doorImg", false}, {"doorBtn", true}, {"getaBtn", true}}},
+        ViewCase{"J_1", I{{Const::ITEM_GETA, 2}}, I{{Const::DATA_INPUT_GENKAN, 1}},
+                 B{{"getaImg", true}, {"doorImg", true}, {"doorBtn", true}}},
+        ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 0}}, I{}, B{{"coinImg", true}, {"coinBtn", true}}},
+        ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 1}}, I{}, B{{"coinImg", false}, {"coinBtn", false}}},
+        ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 2}}, I{}, B{{"coinImg", false}, {"coinBtn", false}}}));
+
+// ---------------------------------------------------------------- hints
+
+struct HintCase {
+    const char* room;
+    int index;
+    const char* text;  // nullptr: the button answers nothing
+    const char* key;   // nullptr: free
+};
+
+class rooms_ij_Hints : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(rooms_ij_Hints, FreeOrOfferedAsTheTableSays) {
+    const HintCase& c = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn(c.room);
+    ASSERT_TRUE(tapRoom(k, c.room, "pushHintBtn", std::to_string(c.index)));
+    if (!c.text) {
+        EXPECT_FALSE(m.hintWindow->activeInHierarchy());
+        EXPECT_FALSE(m.movieWindow->activeInHierarchy());
+        return;
+    }
+    if (!c.key) {
+        EXPECT_TRUE(m.hintWindow->activeInHierarchy());
+        EXPECT_EQ(m.hintText->textString(), c.text);
+        return;
+    }
+    EXPECT_TRUE(m.movieWindow->activeInHierarchy());
+    EXPECT_FALSE(m.hintWindow->activeInHierarchy());
+    EXPECT_EQ(m.hintIndex, c.key);
+    EXPECT_EQ(m.pendingHintText(), c.text);
+    // Once unlocked it opens at once.
+    ASSERT_TRUE(k.tap("PushRootBtn", "13"));
+    m.updateHint(c.key, 1, true);
+    ASSERT_TRUE(tapRoom(k, c.room, "pushHintBtn", std::to_string(c.index)));
+    EXPECT_TRUE(m.hintWindow->activeInHierarchy());
+    EXPECT_EQ(m.hintText->textString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, rooms_ij_Hints,
+    ::testing::Values(HintCase{"I", 0, nullptr, nullptr},
+                      HintCase{"I_1", 0, "このたびはおこしいただきありがとうござい", nullptr},
+                      HintCase{"I_1", 1, "各列から1文字ずつ", Const::HINT_I_1_A},
+                      HintCase{"I_1", 2, "障子はやぶるものです", Const::HINT_I_1_B},
+                      HintCase{"J", 0, "よーーーくみましょう", nullptr},
+                      HintCase{"J", 1, "右下に何か挟まってます", Const::HINT_J},
+                      HintCase{"J_1", 0, "裸足で出るのはちょっと", nullptr},
+                      HintCase{"J_1", 1, "下駄を探しましょう", Const::HINT_J_1},
+                      HintCase{"J_2", 0, "何かに映ります", nullptr},
+                      HintCase{"J_2", 1, "テレビ", Const::HINT_J_2_A},
+                      HintCase{"J_2", 2, "リモコンでチャンネルを変えましょう", Const::HINT_J_2_B},
+                      HintCase{"J_3", 0, nullptr, nullptr}));
+
+TEST(rooms_ij_Hints, HintModeGovernsEveryButtonAtOnce) {
+    const std::map<std::string, std::vector<std::string>> buttons{
+        {"I", {"hintBtn1"}},
+        {"I_1", {"hintBtn1", "hintBtn2", "hintBtn3"}},
+        {"J", {"hintBtn1", "hintBtn2"}},
+        {"J_1", {"hintBtn1", "hintBtn2"}},
+        {"J_2", {"hintBtn1", "hintBtn2", "hintBtn3"}},
+        {"J_3", {"hintBtn1"}}};
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    for (auto& [room, names] : buttons) {
+        SCOPED_TRACE(room);
+        m.PushRoomBtn(room);
+        for (auto& n : names) EXPECT_TRUE(shown(k, room, n)) << n;
+        m.PushSettingBtn(4);  // hint mode off, from the settings window
+        for (auto& n : names) EXPECT_FALSE(shown(k, room, n)) << n;
+        m.PushRoomBtn("A");
+        m.PushRoomBtn(room);
+        for (auto& n : names) EXPECT_FALSE(shown(k, room, n)) << n;
+        m.PushSettingBtn(3);
+        for (auto& n : names) EXPECT_TRUE(shown(k, room, n)) << n;
+    }
+}
+
+// ---------------------------------------------------------------- the walk out
+
+struct ExitCase {
+    const char* room;
+    const char* key;
+};
+
+class rooms_ij_Escape : public ::testing::TestWithParam<ExitCase> {};
+
+// The fade covers the doorway, so the ending is asked for once, however often it is tapped.
+TEST_P(rooms_ij_Escape, OneFadeOneEnding) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_GETA] = 2;
+    m.flgDic[Const::DATA_INPUT_GENKAN] = 1;
+    m.PushRoomBtn(GetParam().room);
+    ASSERT_TRUE(tapRoom(k, GetParam().room, "pushEvent", GetParam().key));
+    k.frames(1);
+    EXPECT_FALSE(tapRoom(k, GetParam().room, "pushEvent", GetParam().key));
+    EXPECT_TRUE(m.fadeImg->activeInHierarchy());
+    k.seconds(1.9);
+    EXPECT_EQ(k.engine().scene()->name(), "GameScene");
+    k.seconds(0.2);
+    EXPECT_EQ(k.engine().scene()->name(), "EndingScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Doorways, rooms_ij_Escape,
+                         ::testing::Values(ExitCase{"J", "DOOR"}, ExitCase{"J_1", "DOOR"}));
+
+}  // namespace
