@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Ads.h"
 #include "platform/Controller.h"
 #include "platform/Geometry.h"
 
 namespace mz {
 
 class SoundMgr;
-class InterstitialAd;
 
 class EndingMgr : public Controller {
 public:

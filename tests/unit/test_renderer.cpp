@@ -5,9 +5,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/DesktopAds.h"
 #include "backends/sdl/DesktopKeys.h"
+#include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
@@ -342,12 +347,27 @@ TEST(DesktopKeys, EscapeClosesTheTopmostWindowFirst) {
 
 // ---- sound without a device ----
 
+// Sets an environment variable for one scope.
+class EnvVar {
+public:
+    EnvVar(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvVar() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 class SilentAudio : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SilentAudio, ClipsSoundForTheirLengthInGameTime) {
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = old ? old : "";
-    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    EnvVar driver("SDL_AUDIODRIVER", GetParam());
     {
         AssetCatalog assets(MZ_TEST_ASSETS);
         SdlAudio audio(assets);
@@ -368,11 +388,86 @@ TEST_P(SilentAudio, ClipsSoundForTheirLengthInGameTime) {
         ch->playOneShot("NO_SUCH_CLIP");  // a missing file is silence, not a failure
         ch.reset();
     }
-    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SilentAudio, ::testing::Values("dummy", "no_such_driver"));
+
+// SDL's disk driver is a real device that writes to a file: the mixer's channels at work.
+TEST(MixerAudio, SourcesOwnTheirChannels) {
+    std::string raw = ::testing::TempDir() + "/mz_audio.raw";
+    EnvVar driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", raw);
+    {
+        AssetCatalog assets(MZ_TEST_ASSETS);
+        SdlAudio audio(assets);
+        if (audio.silent()) GTEST_SKIP() << "no disk audio driver in this SDL";
+        auto a = audio.createSource("GAME_PHONE_BELL");
+        auto b = audio.createSource("GAME_PHONE_BELL");
+        a->play();
+        a->playOneShot("GAME_CLICK");
+        b->play();
+        EXPECT_TRUE(a->isPlaying());
+        EXPECT_TRUE(b->isPlaying());
+        a->stop();
+        EXPECT_FALSE(a->isPlaying());
+        EXPECT_TRUE(b->isPlaying()) << "stopping one source leaves the other sounding";
+        b->play();  // replaces, without a stop in the log
+        b.reset();  // a scene's end: no crash, nothing logged
+        std::vector<std::string> want{"play GAME_PHONE_BELL", "play GAME_CLICK", "play GAME_PHONE_BELL",
+                                      "stop GAME_PHONE_BELL", "stop GAME_CLICK", "play GAME_PHONE_BELL"};
+        EXPECT_EQ(audio.log(), want);
+    }
+    std::remove(raw.c_str());
+}
+
+TEST(MixerAudio, AFinishedSoundsChannelBelongsToItsNextUser) {
+    std::string raw = ::testing::TempDir() + "/mz_audio2.raw";
+    EnvVar driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", raw);
+    {
+        AssetCatalog assets(MZ_TEST_ASSETS);
+        SdlAudio audio(assets);
+        if (audio.silent()) GTEST_SKIP() << "no disk audio driver in this SDL";
+        auto click = audio.createSource("GAME_CLICK");
+        click->playOneShot("GAME_CLICK");
+        for (int i = 0; i < 300 && click->isPlaying(); ++i) SDL_Delay(10);
+        ASSERT_FALSE(click->isPlaying());
+        auto bell = audio.createSource("GAME_PHONE_BELL");
+        bell->play();  // on the channel the click left
+        EXPECT_FALSE(click->isPlaying());
+        click->stop();
+        EXPECT_TRUE(bell->isPlaying()) << "a stop reaches only the source's own sounds";
+    }
+    std::remove(raw.c_str());
+}
+
+// ---- network state ----
+
+TEST(DesktopNetwork, OnlyAnInterfaceOtherThanLoopbackCounts) {
+    namespace fs = std::filesystem;
+    using States = std::vector<std::pair<const char*, const char*>>;
+    struct Case {
+        const char* what;
+        States ifaces;
+        bool reachable;
+    } cases[] = {
+        {"loopback alone", {{"lo", "unknown"}}, false},
+        {"loopback up", {{"lo", "up"}}, false},
+        {"cable unplugged", {{"lo", "unknown"}, {"eth0", "down"}}, false},
+        {"wifi up", {{"lo", "unknown"}, {"eth0", "down"}, {"wlan0", "up"}}, true},
+        {"no interfaces at all", {}, false},
+    };
+    for (const Case& c : cases) {
+        fs::path root = fs::path(::testing::TempDir()) / "mz_net";
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (auto& [name, state] : c.ifaces) {
+            fs::create_directories(root / name);
+            std::ofstream(root / name / "operstate") << state << "\n";
+        }
+        EXPECT_EQ(DesktopNetwork(root.string()).reachable(), c.reachable) << c.what;
+        fs::remove_all(root);
+    }
+    EXPECT_FALSE(DesktopNetwork("/nonexistent/sys/class/net").reachable());
+}
 
 // ---- house ads ----
 

@@ -315,6 +315,8 @@ private:
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: {
+                // A touchpad reports fingers too, relative to the pad: its taps come as mouse clicks.
+                if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
                 bool down = e.type == SDL_FINGERDOWN;
                 if (down) {
                     if (finger_) break;  // one finger taps; the others are ignored
