@@ -24,7 +24,7 @@ struct PendingController {
 
 struct PendingButton {
     View* v;
-    const json* spec;
+    const json* wiring;
     std::string path, file;
 };
 
@@ -246,10 +246,10 @@ std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::s
 }
 
 void wireButton(LoadContext& ctx, PendingButton& pb) {
-    const json& spec = *pb.spec;
+    const json& wiring = *pb.wiring;
     ButtonComp& b = *pb.v->button();
     std::string targetName;
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = wiring.begin(); it != wiring.end(); ++it) {
         const std::string& k = it.key();
         if (k == "target") {
             if (!it->is_string()) ctx.error(pb.file, pb.path, "button.target", "must be a controller name");

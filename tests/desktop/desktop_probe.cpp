@@ -45,16 +45,16 @@ int buttons(int argc, char** argv) {
     }
     for (int i = 0; i < 5 * 60; ++i) engine.frame(1.0 / 60);  // past the opening fade
     for (int a = 6; a < argc; ++a) {
-        std::string spec = argv[a];
-        auto c1 = spec.find(':'), c2 = spec.rfind(':');
+        std::string wanted = argv[a];
+        auto c1 = wanted.find(':'), c2 = wanted.rfind(':');
         if (c1 == std::string::npos || c2 == c1) return 2;
-        std::string target = spec.substr(0, c1), handler = spec.substr(c1 + 1, c2 - c1 - 1), arg = spec.substr(c2 + 1);
+        std::string target = wanted.substr(0, c1), handler = wanted.substr(c1 + 1, c2 - c1 - 1), arg = wanted.substr(c2 + 1);
         ButtonSearch s = findPressable(engine, [&](const View& v) {
             const auto& b = v.button();
             return b && b->target && b->target->ownerName() == target && b->handler == handler && b->arg.text() == arg;
         });
         if (!s.button) {
-            std::fprintf(stderr, "no pressable %s (%s)\n", spec.c_str(), s.why.c_str());
+            std::fprintf(stderr, "no pressable %s (%s)\n", wanted.c_str(), s.why.c_str());
             return 1;
         }
         Vec2 px = fitViewport(engine, w, h).toPixels(s.at);

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessApp.h"
 #include "core/GameMgr.h"
+#include "rooms/RoomRootMgr.h"
 #include "platform/ButtonPress.h"
 
 namespace mz::test {
@@ -53,10 +54,11 @@ public:
     void settle() { seconds(1.6); }
     // Presses the shown button wired to GameMgr's handler with that argument; false when
     // none can be pressed.
-    bool tap(const std::string& handler, const std::string& arg) {
+    bool tap(const std::string& handler, const std::string& arg) { return tapOn(&mgr(), handler, arg); }
+    bool tapOn(const Controller* target, const std::string& handler, const std::string& arg) {
         auto found = findPressable(engine(), [&](const View& b) {
             auto& bc = *b.button();
-            return bc.target == &mgr() && bc.handler == handler && bc.arg.text() == arg;
+            return bc.target == target && bc.handler == handler && bc.arg.text() == arg;
         });
         if (!found.button) return false;
         pressAt(engine(), found.at);
@@ -79,5 +81,10 @@ private:
     Options opt_;
     std::unique_ptr<HeadlessApp> app_;
 };
+
+// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
+inline bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
+    return k.tapOn(k.mgr().room(room), handler, arg);
+}
 
 }  // namespace mz::test

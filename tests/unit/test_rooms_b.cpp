@@ -28,14 +28,6 @@ ButtonSearch findRoomButton(GameKit& k, const std::string& room, const std::stri
     });
 }
 
-// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
-bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
-    auto found = findRoomButton(k, room, handler, arg);
-    if (!found.button) return false;
-    pressAt(k.engine(), found.at);
-    return true;
-}
-
 Vec2 centreOf(GameKit& k, const View* v) {
     Vec2 p;
     EXPECT_TRUE(visibleCentre(*v, k.engine().canvasSize(), p)) << v->path();

@@ -12,20 +12,9 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::tapRoom;
 
 namespace {
-
-// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
-bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
-    RoomRootMgr* r = k.mgr().room(room);
-    auto found = findPressable(k.engine(), [&](const View& b) {
-        auto& bc = *b.button();
-        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
-    });
-    if (!found.button) return false;
-    pressAt(k.engine(), found.at);
-    return true;
-}
 
 View* element(GameKit& k, const std::string& room, const std::string& name) {
     return k.mgr().room(room)->view()->find(name);

@@ -36,13 +36,6 @@ bool reachable(GameKit& k, const std::string& room, const std::string& handler, 
 }
 
 // Presses it, as a player would; false when there is none to press.
-bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
-    auto found = findButton(k, k.mgr().room(room), handler, arg);
-    if (!found.button) return false;
-    pressAt(k.engine(), found.at);
-    return true;
-}
-
 View* element(GameKit& k, const std::string& room, const std::string& name) {
     return k.mgr().room(room)->view()->find(name);
 }

@@ -20,23 +20,12 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::tapRoom;
 
 namespace {
 
 const std::vector<int> kTearable{0, 1, 2, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17, 18, 19};
 const std::vector<int> kTinted{3, 5, 10, 16};
-
-// Presses the shown button of a room wired to `handler` with `arg`, as a player would.
-bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
-    RoomRootMgr* r = k.mgr().room(room);
-    auto found = findPressable(k.engine(), [&](const View& b) {
-        auto& bc = *b.button();
-        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
-    });
-    if (!found.button) return false;
-    pressAt(k.engine(), found.at);
-    return true;
-}
 
 std::vector<std::string> tearSounds(GameKit& k) {
     std::vector<std::string> out;
@@ -346,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         // seven values: the answer's 7 cannot be set
         WiringCase{"H_2_1.json",
                    R"("rooms/h/H_2_1/digit_6", "rooms/h/H_2_1/digit_7", "rooms/h/H_2_1/digit_8", "rooms/h/H_2_1/digit_9")",
-                   R"("rooms/h/H_2_1/digit_6")", "needs at least 8 values"}),
+                   R"("rooms/h/H_2_1/digit_6")", "inputSps: needs more than 7 values"}),
     [](const ::testing::TestParamInfo<WiringCase>& p) { return "case_" + std::to_string(p.index); });
 
 }  // namespace

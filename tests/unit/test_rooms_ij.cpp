@@ -15,19 +15,9 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::tapRoom;
 
 namespace {
-
-bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
-    RoomRootMgr* r = k.mgr().room(room);
-    auto found = findPressable(k.engine(), [&](const View& b) {
-        auto& bc = *b.button();
-        return bc.target == r && bc.handler == handler && bc.arg.text() == arg;
-    });
-    if (!found.button) return false;
-    pressAt(k.engine(), found.at);
-    return true;
-}
 
 bool shown(GameKit& k, const std::string& room, const std::string& element) {
     View* v = k.mgr().room(room)->view()->find(element);

@@ -1,40 +1,17 @@
 #pragma once
 // "I_1": the pillar's lock, four wheels of kana. It opens the moment they read う お だ び
 // (values 2, 3, 11, 15), and the rod drops.
-#include <string>
-#include <vector>
-
-#include "rooms/RoomRootMgr.h"
-#include "rooms/common/WheelLock.h"
+#include "rooms/common/CodeLockRoom.h"
 
 namespace mz {
 
-class RoomMgr_I_1 : public RoomRootMgr {
+class RoomMgr_I_1 : public CodeLockRoom {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
-    View* btns = nullptr;
-    std::vector<View*> inputImgs;
-    std::vector<std::string> inputSps;
-
     RoomMgr_I_1();
-    void validate(SceneCheck& check) override;
-    void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
     void pushHintBtn(int index);
-
-    const std::vector<int>& values() const { return inputArray; }
 
 protected:
     void bindRoom(Binder& b) override;
-
-private:
-    Task correctAnime();
-
-    std::vector<int> inputArray{0, 0, 0, 0};  // in memory only: a new game scene starts at 0
-    WheelLock lock{inputImgs, inputSps, inputArray};
 };
 
 }  // namespace mz
