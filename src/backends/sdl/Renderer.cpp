@@ -184,6 +184,7 @@ void Renderer::forgetTextures() {
     for (auto& [name, s] : sprites_)
         if (s.tex) SDL_DestroyTexture(s.tex);
     sprites_.clear();
+    spriteBytes_ = 0;
     for (auto& [key, t] : texts_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     texts_.clear();
@@ -197,8 +198,12 @@ void Renderer::beginScene(std::uint64_t serial) {
 
 const Renderer::Sprite& Renderer::sprite(const AssetCatalog& assets, const std::string& name) {
     auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second;
+    if (it != sprites_.end()) {
+        it->second.used = draws_;
+        return it->second;
+    }
     Sprite s;
+    s.used = draws_;
     if (name.find("..") == std::string::npos) {
         std::string path = assets.spritePath(name);
         if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
@@ -219,7 +224,23 @@ const Renderer::Sprite& Renderer::sprite(const AssetCatalog& assets, const std::
             std::fprintf(stderr, "mizunagi: cannot load the picture %s: %s\n", path.c_str(), IMG_GetError());
         }
     }
+    spriteBytes_ += std::size_t(s.w) * std::size_t(s.h) * 4;
     return sprites_.emplace(name, s).first->second;
+}
+
+void Renderer::sweepSprites() {
+    if (spriteBytes_ <= kSpriteBudget) return;
+    std::vector<std::pair<std::uint64_t, std::string>> old;
+    for (auto& [name, s] : sprites_)
+        if (s.used < draws_) old.emplace_back(s.used, name);
+    std::sort(old.begin(), old.end());
+    for (auto& [used, name] : old) {
+        if (spriteBytes_ <= kSpriteBudget) break;
+        auto it = sprites_.find(name);
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        spriteBytes_ -= std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
+        sprites_.erase(it);
+    }
 }
 
 TTF_Font* Renderer::font(int px, int outline) {
@@ -378,6 +399,7 @@ void Renderer::draw(Engine& engine, const Viewport& vp) {
     if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) drawOverlay(ads->look(), assets, vp);
     SDL_RenderSetClipRect(r_, nullptr);
     sweepTexts();
+    sweepSprites();
 }
 
 void Renderer::drawView(const View& v, const AssetCatalog& assets, const Viewport& vp) {

@@ -62,6 +62,7 @@ private:
         bool opaque = false;
         bool uniform = false;  // one colour throughout: drawn as a filled rectangle
         Color color;
+        std::uint64_t used = 0;  // the draw that last needed it
     };
     struct TextTex {
         SDL_Texture* tex = nullptr;
@@ -82,6 +83,9 @@ private:
     void drawOverlay(const HouseAdLook& look, const AssetCatalog& assets, const Viewport& vp);
     void beginScene(std::uint64_t serial);
     void sweepTexts();
+    // Pictures not drawn this frame go, oldest first, once they pass the budget.
+    void sweepSprites();
+    static constexpr std::size_t kSpriteBudget = 48u << 20;  // bytes of pixels
 
     SDL_Renderer* r_;
     SDL_Surface* pixels_;
@@ -90,6 +94,7 @@ private:
     std::uint64_t scene_ = ~std::uint64_t(0);
     std::uint64_t draws_ = 0;
     std::unordered_map<std::string, Sprite> sprites_;
+    std::size_t spriteBytes_ = 0;
     std::unordered_map<std::string, TextTex> texts_;
     struct FontEntry {
         TTF_Font* font = nullptr;
