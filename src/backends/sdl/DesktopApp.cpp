@@ -377,7 +377,8 @@ int runDesktop(const Options& options, const std::string& assets) {
     SDL_SetHint(SDL_HINT_APP_NAME, "mizunagi");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    bool chosenDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    bool chosenDriver = wanted && *wanted;  // an empty setting chooses nothing
     const char* wl = SDL_getenv("WAYLAND_DISPLAY");
     if (!chosenDriver && !SDL_getenv("XDG_RUNTIME_DIR") && !(wl && wl[0] == '/'))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");  // Wayland cannot work here; spare its complaint
