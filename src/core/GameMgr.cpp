@@ -150,7 +150,7 @@ void GameMgr::describe(nlohmann::json& s) const {
     s["screen"] = {{"width", screenWidth}, {"height", screenHeight},
                    {"mainY", mainObj->localPosition().y},
                    {"fade", {fadeImg->size().x, fadeImg->size().y}},
-                   {"expand", const_cast<GameMgr*>(this)->scene().canvas().mode == CanvasScaler::Mode::Expand}};
+                   {"expand", scene().canvas().mode == CanvasScaler::Mode::Expand}};
 }
 
 }  // namespace mz
