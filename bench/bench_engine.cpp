@@ -3,9 +3,7 @@
 
 #include <filesystem>
 
-#include "backends/headless/HeadlessAds.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessServices.h"
+#include "backends/headless/HeadlessWorld.h"
 #include "core/ControllerList.h"
 #include "core/GameMgr.h"
 #include "platform/Engine.h"
@@ -14,20 +12,12 @@
 namespace {
 
 struct World {
-    mz::AssetCatalog assets{MZ_TEST_ASSETS};
+    mz::HeadlessWorld services{MZ_TEST_ASSETS, "/tmp"};
     mz::ControllerRegistry registry;
-    mz::MemoryPrefs prefs;
-    mz::HeadlessAudio audio{assets};
-    mz::HeadlessAds ads;
-    mz::HeadlessNetwork net;
-    mz::Share share;
-    mz::UrlOpener url;
-    mz::DiskFiles files{MZ_TEST_ASSETS, "/tmp"};
     std::unique_ptr<mz::Engine> engine;
     World() {
         mz::registerControllers(registry);
-        mz::Platform pf{&prefs, &audio, &ads, &share, &url, &net, &files};
-        engine = std::make_unique<mz::Engine>(pf, registry, assets);
+        engine = std::make_unique<mz::Engine>(services.platform(), registry, services.assets);
     }
 };
 

@@ -5,9 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "backends/headless/HeadlessAds.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessServices.h"
+#include "backends/headless/HeadlessWorld.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Screenshot.h"
 #include "core/ControllerList.h"
@@ -19,15 +17,8 @@
 namespace {
 
 struct Stage {
-    mz::AssetCatalog assets{MZ_TEST_ASSETS};
+    mz::HeadlessWorld services{MZ_TEST_ASSETS, "/tmp"};
     mz::ControllerRegistry registry;
-    mz::MemoryPrefs prefs;
-    mz::HeadlessAudio audio{assets};
-    mz::HeadlessAds ads;
-    mz::HeadlessNetwork net;
-    mz::Share share;
-    mz::UrlOpener url;
-    mz::DiskFiles files{MZ_TEST_ASSETS, "/tmp"};
     std::unique_ptr<mz::Engine> engine;
     mz::FontFile font;
 
@@ -36,8 +27,7 @@ struct Stage {
         IMG_Init(IMG_INIT_PNG);
         if (!mz::findJapaneseFont("", font, error)) return false;
         mz::registerControllers(registry);
-        engine = std::make_unique<mz::Engine>(mz::Platform{&prefs, &audio, &ads, &share, &url, &net, &files},
-                                              registry, assets);
+        engine = std::make_unique<mz::Engine>(services.platform(), registry, services.assets);
         engine->setScreen(640, 1136);
         if (!engine->loadScene(scene)) {
             error = engine->issues().empty() ? "cannot load " + scene : engine->issues().front().str();
@@ -101,7 +91,7 @@ BENCHMARK(BM_DrawGameSettings)->Unit(benchmark::kMillisecond);
 void BM_FirstTitleFrame(benchmark::State& state) {
     Stage st;
     std::string error;
-    if (!st.open(mz::firstSceneName(st.assets), error)) return state.SkipWithError(error.c_str());
+    if (!st.open(mz::firstSceneName(st.services.assets), error)) return state.SkipWithError(error.c_str());
     for (auto _ : state) {
         mz::OffscreenRenderer shot(st.font);
         if (!shot.render(*st.engine, 640, 1136, error)) state.SkipWithError(error.c_str());

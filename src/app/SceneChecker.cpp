@@ -4,9 +4,7 @@
 #include <ostream>
 
 #include "app/SampleMgr.h"
-#include "backends/headless/HeadlessAds.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessServices.h"
+#include "backends/headless/HeadlessWorld.h"
 #include "core/ControllerList.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -23,15 +21,8 @@ int checkScenes(const std::string& assets, std::ostream& out, std::ostream& err)
         std::error_code ec;
         if (!std::filesystem::exists(catalog.scenePath(std::string(*n) + ".json"), ec)) continue;
         // Loading runs awake too, so the controllers' start-up sees the data as the game does.
-        MemoryPrefs prefs;
-        HeadlessAudio audio(catalog);
-        HeadlessAds ads;
-        HeadlessNetwork net;
-        Share share;
-        UrlOpener url;
-        DiskFiles files(assets, "");
-        Platform pf{&prefs, &audio, &ads, &share, &url, &net, &files};
-        Engine engine(pf, registry, catalog);
+        HeadlessWorld world(assets, "");
+        Engine engine(world.platform(), registry, catalog);
         ++checked;
         if (!engine.loadScene(*n)) {
             for (auto& i : engine.issues()) err << i.str() << "\n";

@@ -7,6 +7,7 @@
 #include "app/HeadlessApp.h"
 #include "core/GameMgr.h"
 #include "rooms/RoomRootMgr.h"
+#include "rooms/common/CodeLockRoom.h"
 #include "platform/ButtonPress.h"
 
 namespace mz::test {
@@ -85,6 +86,37 @@ private:
 // Presses the shown button of a room wired to `handler` with `arg`, as a player would.
 inline bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
     return k.tapOn(k.mgr().room(room), handler, arg);
+}
+
+// Taps the wheels of a code lock, one key per character of `taps`. Returns the index of the
+// tap that opened it (-1 for none), checking on the way that each turn clicks, that the
+// opening one rings true with the answer showing and locks input, and that no wheel turns
+// after it.
+inline int tapLockWheels(GameKit& k, const std::string& room, const std::string& taps,
+                         const std::vector<int>& answer) {
+    auto* lock = dynamic_cast<CodeLockRoom*>(k.mgr().room(room));
+    EXPECT_NE(lock, nullptr) << room;
+    if (!lock) return -1;
+    int opened = -1;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        k.app().audio().clearLog();
+        bool pressed = tapRoom(k, room, "pushEvent", std::string(1, taps[i]));
+        if (opened >= 0) {
+            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
+            continue;
+        }
+        EXPECT_TRUE(pressed) << "tap " << i;
+        if (!pressed) return -1;
+        if (k.logged("play GAME_CORRECT")) {
+            opened = int(i);
+            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
+            EXPECT_EQ(lock->values(), answer);
+            EXPECT_FALSE(k.mgr().getSousaFlg());
+        } else {
+            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
+        }
+    }
+    return opened;
 }
 
 }  // namespace mz::test

@@ -12,6 +12,7 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
 namespace {
@@ -40,26 +41,7 @@ TEST_P(rooms_cd_DoorLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("C_1");
-    auto* lock = dynamic_cast<RoomMgr_C_1*>(m.room("C_1"));
-    ASSERT_NE(lock, nullptr);
-    std::string taps = GetParam().taps;
-    int opened = -1;
-    for (std::size_t i = 0; i < taps.size(); ++i) {
-        k.app().audio().clearLog();
-        bool pressed = tapRoom(k, "C_1", "pushEvent", std::string(1, taps[i]));
-        if (opened >= 0) {
-            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
-            continue;
-        }
-        ASSERT_TRUE(pressed);
-        if (k.logged("play GAME_CORRECT")) {
-            opened = int(i);
-            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
-            EXPECT_EQ(lock->values(), (std::vector<int>{3, 7, 4}));
-        } else {
-            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
-        }
-    }
+    int opened = tapLockWheels(k, "C_1", GetParam().taps, {3, 7, 4});
     EXPECT_EQ(opened, GetParam().opensAt);
     EXPECT_EQ(m.flgDic[Const::DATA_INPUT_DOOR_BED], opened >= 0 ? 1 : 0);
     k.seconds(1.1);

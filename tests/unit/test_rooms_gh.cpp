@@ -20,6 +20,7 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
 namespace {
@@ -225,27 +226,7 @@ TEST_P(rooms_gh_GetabakoLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("H_2_1");
-    auto* lock = dynamic_cast<RoomMgr_H_2_1*>(m.room("H_2_1"));
-    ASSERT_NE(lock, nullptr);
-    std::string taps = GetParam().taps;
-    int opened = -1;
-    for (std::size_t i = 0; i < taps.size(); ++i) {
-        k.app().audio().clearLog();
-        bool pressed = tapRoom(k, "H_2_1", "pushEvent", std::string(1, taps[i]));
-        if (opened >= 0) {
-            EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
-            continue;
-        }
-        ASSERT_TRUE(pressed);
-        if (k.logged("play GAME_CORRECT")) {
-            opened = int(i);
-            EXPECT_FALSE(k.logged("play GAME_CHANGE"));
-            EXPECT_EQ(lock->values(), (std::vector<int>{1, 5, 6, 7}));
-            EXPECT_FALSE(m.getSousaFlg());
-        } else {
-            EXPECT_TRUE(k.logged("play GAME_CHANGE"));
-        }
-    }
+    int opened = tapLockWheels(k, "H_2_1", GetParam().taps, {1, 5, 6, 7});
     EXPECT_EQ(opened, GetParam().opensAt);
     EXPECT_EQ(m.flgDic[Const::DATA_INPUT_GETABAKO], opened >= 0 ? 1 : 0);
     k.seconds(1.1);
