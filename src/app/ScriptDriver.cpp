@@ -53,6 +53,12 @@ ScriptDriver::ScriptDriver(HeadlessApp& app, std::ostream& out, std::ostream& er
 void ScriptDriver::fail(int code, const std::string& message) { throw Failure{code, message}; }
 
 int ScriptDriver::run(std::istream& script) {
+    try {
+        firstFrame();
+    } catch (const Failure& f) {
+        err_ << f.message << "\n";
+        return f.code;
+    }
     std::string line;
     while (std::getline(script, line)) {
         ++lineNo_;
@@ -129,7 +135,13 @@ void ScriptDriver::checkAlive() {
     }
 }
 
+// A player first sees the scene after its first frame, when its start-up has run.
+void ScriptDriver::firstFrame() {
+    if (app_.engine().frameCount() == 0) advanceFrames(1);
+}
+
 void ScriptDriver::advanceFrames(long n) {
+    if (paused_) return;  // in the background the time passes, but no frame runs
     for (long i = 0; i < n; ++i) {
         app_.engine().frame(kFrame);
         checkAlive();
@@ -184,10 +196,15 @@ void ScriptDriver::runCommand(const Words& w) {
             need(1, "restart");
             std::string why;
             if (!app_.restart(why)) fail(BadScene, why);
-        } else if (cmd == "pause") {
-            app_.engine().pause(true);
-        } else if (cmd == "resume") {
-            app_.engine().pause(false);
+            paused_ = false;
+            firstFrame();
+        } else if (cmd == "pause" || cmd == "resume") {
+            need(1, cmd == "pause" ? "pause" : "resume");
+            bool pause = cmd == "pause";
+            if (pause != paused_) {  // the platform tells a change, never the same state twice
+                paused_ = pause;
+                app_.engine().pause(pause);
+            }
         } else if (cmd == "clear-sounds") {
             app_.audio().clearLog();
         } else if (cmd == "set") {
@@ -343,10 +360,15 @@ void ScriptDriver::gotoRoom(const std::string& room) {
             collectButtons(*r->view(), bs);
             for (View* b : bs) {
                 auto& bc = *b->button();
-                if (bc.target != mgr) continue;
                 bool shown = b->activeInHierarchy() && bc.interactable;
-                if (bc.handler == "PushRoomBtn") ways.push_back({b, bc.arg.s, shown});
-                else if (bc.handler == "showBackRoom") ways.push_back({b, r->backRoomStr, shown});
+                if (bc.target == mgr && bc.handler == "PushRoomBtn") {
+                    ways.push_back({b, bc.arg.s, shown});
+                } else if (bc.target == mgr && bc.handler == "showBackRoom") {
+                    ways.push_back({b, r->backRoomStr, shown});
+                } else if (bc.target == r && bc.handler == "pushEvent") {
+                    std::string to = r->eventWay(bc.arg.text());  // a way the room's code opens
+                    if (!to.empty()) ways.push_back({b, to, shown});
+                }
             }
             return ways;
         };

@@ -27,6 +27,7 @@ private:
 
     int runLine(const std::string& line);
     void runCommand(const Words& w);  // throws Failure
+    void firstFrame();
     void advanceFrames(long n);
     void tap(const Words& w);
     void tapAt(float x, float y);
@@ -41,6 +42,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     int lineNo_ = 0;
+    bool paused_ = false;  // between pause and resume: the app is in the background
 };
 
 // Splits a line into words: spaces separate, "double quotes" group, \n and \" escape.

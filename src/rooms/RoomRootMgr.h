@@ -23,6 +23,12 @@ public:
     virtual void pushEvent(const std::string& str) = 0;
     virtual void setHintMode() = 0;
     virtual void onHide() {}
+    // The room that pushEvent(str) leads to as things stand, "" when it leads nowhere: the
+    // ways a room opens in its own code rather than through a room button.
+    virtual std::string eventWay(const std::string& str) const {
+        (void)str;
+        return "";
+    }
 
     std::string ownerName() const override { return roomStr; }
     void bind(Binder& b) override;

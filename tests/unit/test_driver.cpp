@@ -82,8 +82,7 @@ TEST(ScriptWords, SpacesSeparateQuotesGroupAndEscapesAreRead) {
 
 TEST(ScriptLines, SemicolonsSeparateCommandsAndHashesStartComments) {
     DriverKit k;
-    EXPECT_EQ(k.run("frames 1\n"
-                    "# a whole line of comment ; tap SampleMgr PushCount 1\n"
+    EXPECT_EQ(k.run("# a whole line of comment ; tap SampleMgr PushCount 1\n"
                     "\n"
                     "tap SampleMgr PushCount 1 ; tap SampleMgr PushCount 1 # ; tap SampleMgr PushCount 1\n"),
               0) << k.err.str();
@@ -112,7 +111,7 @@ TEST(ScriptLines, AFailurePrintsItsLineNumberAndStopsTheScript) {
 
 TEST(ScriptExpect, ComparesNumbersWithinATenThousandthAndSearchesStringsAndLists) {
     DriverKit k;
-    ASSERT_EQ(k.run("frames 1 ; tap SampleMgr PushCount 1 ; tap SampleMgr PushCount 1"), 0) << k.err.str();
+    ASSERT_EQ(k.run("tap SampleMgr PushCount 1 ; tap SampleMgr PushCount 1"), 0) << k.err.str();
     // time = 1/60 = 0.0166667; count = 2; lamps: on, off, off; glowImg white.
     struct Case { const char* line; int rc; };
     const Case cases[] = {

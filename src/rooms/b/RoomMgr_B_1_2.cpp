@@ -60,6 +60,12 @@ void RoomMgr_B_1_2::pushEvent(const std::string& str) {
     }
 }
 
+std::string RoomMgr_B_1_2::eventWay(const std::string& str) const {
+    // The same condition as changeAction's open panel.
+    bool open = itemState(mgr, Const::ITEM_HANDLE) == 2 && flagValue(mgr, Const::DATA_HOLE) == 1;
+    return str == "HOLE" && open ? "B_1_2_1" : "";
+}
+
 Task RoomMgr_B_1_2::holeAnime() {
     mgr->setSousaFlg(false);
     status = STATUS_OPENING;

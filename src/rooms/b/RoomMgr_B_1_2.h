@@ -27,6 +27,7 @@ public:
     void changeAction() override;
     void pushEvent(const std::string& str) override;
     void setHintMode() override;
+    std::string eventWay(const std::string& str) const override;
     void pushHintBtn(int index);
 
     int panelStatus() const { return status; }
