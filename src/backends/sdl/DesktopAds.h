@@ -10,20 +10,11 @@
 #include <string>
 
 #include "platform/Ads.h"
+#include "platform/DrawList.h"
 
 namespace mz {
 
 class Engine;
-
-// What the renderer draws on top of the scene.
-struct HouseAdLook {
-    bool panel = false;
-    std::string title;   // 「動画広告」
-    std::string big;     // the countdown digit, or ""
-    std::string footer;  // 「あと N 秒」 / 「タップで閉じる」
-    bool banner = false;
-    std::string bannerSprite;
-};
 
 class DesktopAds : public Ads {
 public:

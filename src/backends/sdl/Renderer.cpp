@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <vector>
 
 #include "backends/sdl/DesktopAds.h"
@@ -136,17 +135,6 @@ void blendFill(SDL_Surface* s, SDL_Rect r, Uint8 R, Uint8 G, Uint8 B, Uint8 A) {
         }
     }
     SDL_UnlockSurface(s);
-}
-
-constexpr Affine kIdentity{};
-
-TextComp overlayText(const std::string& s, float size, Color c) {
-    TextComp t;
-    t.text = s;
-    t.size = size;
-    t.color = c;
-    t.wrap = true;
-    return t;
 }
 
 }  // namespace
@@ -395,83 +383,62 @@ void Renderer::draw(Engine& engine, const Viewport& vp) {
     SDL_RenderSetClipRect(r_, &clip);
     clip_ = clip;
     const AssetCatalog& assets = engine.assets();
-    if (const Scene* sc = engine.scene()) drawView(sc->root(), assets, vp);
-    if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) drawOverlay(ads->look(), assets, vp);
+    SpriteSizeFn size = [&](const std::string& name, int& w, int& h) {
+        const Sprite& sp = sprite(assets, name);
+        w = sp.w;
+        h = sp.h;
+        return sp.tex != nullptr;
+    };
+    list_.clear();
+    if (const Scene* sc = engine.scene()) list_.addTree(sc->root(), size);
+    if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) list_.addHouseAd(ads->look(), vp.canvas, assets, size);
+    for (const DrawItem& it : list_.items()) execute(it, assets, vp);
     SDL_RenderSetClipRect(r_, nullptr);
     sweepTexts();
     sweepSprites();
 }
 
-void Renderer::drawView(const View& v, const AssetCatalog& assets, const Viewport& vp) {
-    if (!v.shown()) return;
-    if (v.image() || v.text()) {
-        Affine m = v.localToWorld();
-        Box b = v.localBox();
-        if (const auto& img = v.image()) drawImage(*img, m, b, assets, vp);
-        if (const auto& txt = v.text()) drawText(*txt, m, b, txt->color.a, vp);
-    }
-    for (const auto& c : v.children()) drawView(*c, assets, vp);
-}
-
-void Renderer::drawImage(const ImageComp& img, const Affine& m, Box box, const AssetCatalog& assets,
-                         const Viewport& vp) {
-    if (img.color.a <= 0.0f) return;
-    if (img.sprite.empty()) {
-        drawQuad(nullptr, 0, 0, m, box, img.color, false, false, vp);
-        return;
-    }
-    const Sprite& s = sprite(assets, img.sprite);
-    if (!s.tex || s.w <= 0 || s.h <= 0) return;
-    if (s.uniform && !img.preserveAspect) {
-        // Same pixels, a fraction of the work for the software renderer.
-        drawQuad(nullptr, 0, 0, m, box, s.color * img.color, false, false, vp);
-        return;
-    }
-    if (img.preserveAspect && box.w > 0 && box.h > 0) {
-        float ta = float(s.w) / float(s.h);
-        if (box.w / box.h > ta) {
-            float w = box.h * ta;
-            box = {box.x + (box.w - w) / 2, box.y, w, box.h};
-        } else {
-            float h = box.w / ta;
-            box = {box.x, box.y + (box.h - h) / 2, box.w, h};
+void Renderer::execute(const DrawItem& it, const AssetCatalog& assets, const Viewport& vp) {
+    switch (it.kind) {
+        case DrawItem::Kind::Fill:
+            drawQuad(nullptr, 0, 0, it.m, it.box, it.color, false, false, vp);
+            break;
+        case DrawItem::Kind::Picture: {
+            const Sprite& s = sprite(assets, *it.sprite);
+            if (!s.tex) break;
+            if (s.uniform && !it.aspectFitted)  // same pixels, a fraction of the work for the software renderer
+                drawQuad(nullptr, 0, 0, it.m, it.box, s.color * it.color, false, false, vp);
+            else
+                drawQuad(s.tex, s.w, s.h, it.m, it.box, it.color, s.opaque, false, vp);
+            break;
         }
+        case DrawItem::Kind::Text: drawText(*it.text, it.m, it.box, it.color.a, vp); break;
     }
-    drawQuad(s.tex, s.w, s.h, m, box, img.color, s.opaque, false, vp);
 }
 
 void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
-    if (t.text.empty() || alpha <= 0.0f || t.size <= 0) return;
-    float det = std::fabs(m.a * m.d - m.b * m.c);
-    float sEff = vp.k * std::sqrt(det);
-    int px = std::min(int(std::lround(t.size * sEff)), 400);
+    int px = std::min(int(std::lround(t.size * textPixelScale(m, vp.k))), 400);
     if (px < 2) return;
     float u = t.size / float(px);  // local units per texture pixel
     int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
     const TextTex* tt = textTexture(t, px, wrapPx);
     if (!tt) return;
     float tw = tt->w * u, th = tt->h * u, pad = tt->pad * u;
-    float x = t.halign == HAlign::Left ? box.x - pad
-            : t.halign == HAlign::Center ? box.x + (box.w - tw) / 2
-            : box.x + box.w - tw + pad;
-    float y = t.valign == VAlign::Top ? box.y + box.h + pad - th
-            : t.valign == VAlign::Middle ? box.y + (box.h - th) / 2
-            : box.y - pad;
-    drawQuad(tt->tex, tt->w, tt->h, m, {x, y, tw, th}, {1, 1, 1, alpha}, false, true, vp);
+    Vec2 o = textBlockOrigin(t, box, tw, th, pad);
+    drawQuad(tt->tex, tt->w, tt->h, m, {o.x, o.y, tw, th}, {1, 1, 1, alpha}, false, true, vp);
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
                         bool pixelExact, const Viewport& vp) {
-    float sx = std::hypot(m.a, m.b);
-    if (sx < 1e-6f) return;
-    float sy = (m.a * m.d - m.b * m.c) / sx;
-    float w = box.w * sx * vp.k, h = box.h * std::fabs(sy) * vp.k;
+    QuadPlacement q = placeQuad(m, box);
+    if (!q.ok) return;
+    float w = q.w * vp.k, h = q.h * vp.k;
     if (w < 0.01f || h < 0.01f) return;
-    Vec2 c = vp.toPixels(m.apply({box.x + box.w / 2, box.y + box.h / 2}));
+    Vec2 c = vp.toPixels(q.center);
     float rad = 0.5f * std::hypot(w, h);
     if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return;
-    float angle = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;
-    bool flipV = sy < 0;
+    float angle = q.angle;
+    bool flipV = q.flipV;
     bool axis = std::fabs(angle) < 0.01f && !flipV;
     Uint8 R = byte(mod.r), G = byte(mod.g), B = byte(mod.b), A = byte(mod.a);
     if (A == 0) return;
@@ -524,44 +491,6 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, B
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
-}
-
-void Renderer::drawOverlay(const HouseAdLook& look, const AssetCatalog& assets, const Viewport& vp) {
-    const Vec2 cv = vp.canvas;
-    if (look.banner && !look.bannerSprite.empty()) {
-        const Sprite& s = sprite(assets, look.bannerSprite);
-        if (s.tex && s.w > 0) {
-            float h = cv.x * float(s.h) / float(s.w);
-            drawQuad(s.tex, s.w, s.h, kIdentity, {0, 0, cv.x, h}, {1, 1, 1, 1}, s.opaque, false, vp);
-        }
-    }
-    if (!look.panel) return;
-    const Color ink{0x3B / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
-    const Color paper{0xF4 / 255.0f, 0xEF / 255.0f, 0xE1 / 255.0f, 1};
-    const Color red{0xB8 / 255.0f, 0x35 / 255.0f, 0x2E / 255.0f, 1};
-    drawQuad(nullptr, 0, 0, kIdentity, {0, 0, cv.x, cv.y}, {0.04f, 0.03f, 0.02f, 0.86f}, false, false, vp);
-    const float pw = std::min(520.0f, cv.x - 40), ph = 600;
-    const float px = (cv.x - pw) / 2, py = (cv.y - ph) / 2;  // lower-left corner
-    drawQuad(nullptr, 0, 0, kIdentity, {px - 4, py - 4, pw + 8, ph + 8}, ink, false, false, vp);
-    drawQuad(nullptr, 0, 0, kIdentity, {px, py, pw, ph}, paper, false, false, vp);
-    const float top = py + ph;
-    TextComp title = overlayText(look.title, 44, ink);
-    drawText(title, kIdentity, {px, top - 110, pw, 80}, 1, vp);
-    drawQuad(nullptr, 0, 0, kIdentity, {px + 40, top - 124, pw - 80, 3}, red, false, false, vp);
-    if (assets.spriteExists("title/logo")) {
-        ImageComp logo;
-        logo.sprite = "title/logo";
-        logo.preserveAspect = true;
-        drawImage(logo, kIdentity, {px + 40, top - 320, pw - 80, 180}, assets, vp);
-    }
-    if (!look.big.empty()) {
-        TextComp big = overlayText(look.big, 120, red);
-        drawText(big, kIdentity, {px, py + 100, pw, 160}, 1, vp);
-    }
-    if (!look.footer.empty()) {
-        TextComp foot = overlayText(look.footer, 32, ink);
-        drawText(foot, kIdentity, {px, py + 24, pw, 70}, 1, vp);
-    }
 }
 
 }  // namespace mz

@@ -10,13 +10,13 @@
 #include <unordered_map>
 
 #include "backends/sdl/Fonts.h"
+#include "platform/DrawList.h"
 #include "platform/View.h"
 
 namespace mz {
 
 class Engine;
 class AssetCatalog;
-struct HouseAdLook;
 
 // Where the canvas lies in the output, in output pixels (origin upper left, y down).
 struct Viewport {
@@ -75,18 +75,17 @@ private:
     int advance(TTF_Font* f, int px, char32_t cp);
     const TextTex* textTexture(const TextComp& t, int px, int wrapPx);
 
-    void drawView(const View& v, const AssetCatalog& assets, const Viewport& vp);
-    void drawImage(const ImageComp& img, const Affine& m, Box box, const AssetCatalog& assets, const Viewport& vp);
+    void execute(const DrawItem& it, const AssetCatalog& assets, const Viewport& vp);
     void drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp);
     void drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
                   bool pixelExact, const Viewport& vp);
-    void drawOverlay(const HouseAdLook& look, const AssetCatalog& assets, const Viewport& vp);
     void beginScene(std::uint64_t serial);
     void sweepTexts();
     // Pictures not drawn this frame go, oldest first, once they pass the budget.
     void sweepSprites();
     static constexpr std::size_t kSpriteBudget = 48u << 20;  // bytes of pixels
 
+    DrawList list_;
     SDL_Renderer* r_;
     SDL_Surface* pixels_;
     SDL_Rect clip_{0, 0, 0, 0};
