@@ -6,7 +6,10 @@
 
 namespace mz {
 
+// While a room's timed sequence holds the operation lock, the window could not be closed
+// (navigation ignores its close button then), so no hint opens, as no other window does.
 void GameMgr::showHint(const std::string& message) {
+    if (!sousaFlg) return;
     messageFlg = false;
     rootFlg = false;
     playSE(SoundMgr::GAME_HINT);
@@ -18,6 +21,7 @@ void GameMgr::showHint(const std::string& message) {
 }
 
 void GameMgr::showHintSp(const std::string& message, const std::string& index) {
+    if (!sousaFlg) return;
     auto it = hintDic.find(index);
     if (it != hintDic.end() && it->second != 0) {
         showHint(message);

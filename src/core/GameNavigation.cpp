@@ -123,6 +123,7 @@ void GameMgr::showMessage(const std::string& message) {
 }
 
 void GameMgr::stopMessage() {
+    tweens().kill(messageText, false);  // a fade still running would bring the text back
     messageFlg = false;
     messageText->setColor({1, 1, 1, 0});
 }

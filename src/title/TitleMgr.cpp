@@ -94,7 +94,7 @@ void TitleMgr::PushBtn(const std::string& str) {
             startNewGame();
         }
     } else if (str == "PRE") {
-        urlOpener().open(std::string("market://details?id=") + MZ_APP_ID);
+        urlOpener().open(std::string("market://details?id=") + MZ_OTHER_APP_ID);
     } else if (str == "PRIVACY") {
         urlOpener().open(MZ_PRIVACY_URL);
     } else if (str == "YES") {

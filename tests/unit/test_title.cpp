@@ -199,6 +199,16 @@ TEST(titleScene, KeyWithoutARowOnlyClicks) {
     }
 }
 
+TEST(titleScene, OtherGamesOpensTheOtherAppsStorePage) {
+    TitleKit kit;
+    kit.start();
+    ASSERT_TRUE(kit.tap("PRE"));
+    ASSERT_TRUE(kit.tap("PRIVACY"));
+    const std::string other = std::string("market://details?id=") + MZ_OTHER_APP_ID;
+    ASSERT_NE(other, std::string("market://details?id=") + MZ_APP_ID);
+    EXPECT_EQ(kit.app().url().opened(), (std::vector<std::string>{other, MZ_PRIVACY_URL}));
+}
+
 TEST(titleScene, NextBeforeTheStoryHasATapTargetDoesNothing) {
     TitleKit kit;
     kit.start();
