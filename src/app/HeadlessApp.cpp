@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "app/SampleMgr.h"
-#include "backends/sdl/SdlPaths.h"
-#include "backends/sqlite/SqlitePrefs.h"
+#include "app/SettingsStore.h"
 #include "core/ControllerList.h"
+#include "platform/DataFolder.h"
 
 namespace mz {
 
@@ -21,7 +21,8 @@ HeadlessApp::HeadlessApp(const Options& options, std::string assets)
 HeadlessApp::~HeadlessApp() { engine_.reset(); }
 
 bool HeadlessApp::openPrefs(std::string& error) {
-    auto p = SqlitePrefs::open(dataDir_, error);
+    if (prefs_) return true;  // kept in memory over a restart
+    auto p = openSettings(dataDir_, error);
     if (!p) return false;
     prefs_ = std::move(p);
     return true;
@@ -43,7 +44,7 @@ bool HeadlessApp::start(std::string& error) {
 
 bool HeadlessApp::restart(std::string& error) {
     engine_.reset();
-    prefs_.reset();
+    if (settingsOnDisk()) prefs_.reset();  // read back from the disk, as after a kill
     options_.fresh = false;
     ads_.bannerRequested = false;
     return start(error);

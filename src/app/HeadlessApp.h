@@ -7,6 +7,7 @@
 #include "backends/headless/HeadlessAds.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
+#include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 

@@ -190,7 +190,8 @@ void ScriptDriver::runCommand(const Words& w) {
         } else if (cmd == "screenshot") {
             need(2, "screenshot FILE");
             std::string why;
-            if (!screenshot) fail(BadStep, "this build cannot take screenshots");
+            if (!screenshot)
+                fail(BadStep, "this build has no renderer, so it cannot take screenshots (built without the desktop)");
             if (!screenshot(app_.engine(), w[1], why)) fail(BadStep, "screenshot failed: " + why);
         } else if (cmd == "restart") {
             need(1, "restart");

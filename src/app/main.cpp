@@ -3,12 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DesktopApp.h"
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "app/SceneChecker.h"
 #include "app/ScriptDriver.h"
-#include "backends/sdl/DesktopApp.h"
-#include "backends/sdl/Screenshot.h"
 
 int main(int argc, char** argv) {
     mz::Options opt;
@@ -45,8 +44,6 @@ int main(int argc, char** argv) {
         return 3;
     }
     mz::ScriptDriver driver(app, std::cout, std::cerr);
-    driver.screenshot = [&opt](mz::Engine& e, const std::string& path, std::string& why) {
-        return mz::saveScreenshot(e, path, opt.font, why);
-    };
+    driver.screenshot = mz::screenshotWriter(opt);
     return driver.run(*script);
 }

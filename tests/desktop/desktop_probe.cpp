@@ -18,6 +18,7 @@
 #include "core/ControllerList.h"
 #include "platform/ButtonPress.h"
 #include "platform/Controller.h"
+#include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 

@@ -25,10 +25,11 @@
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
-#include "backends/sdl/TextLayout.h"
 #include "platform/Binder.h"
+#include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "platform/TextLayout.h"
 
 namespace {
 

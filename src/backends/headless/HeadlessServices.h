@@ -1,9 +1,5 @@
 #pragma once
-// Network, share, URL and files for runs without a window.
-#include <string>
-#include <vector>
-
-#include "platform/Assets.h"
+// Network for runs without a window.
 #include "platform/Services.h"
 
 namespace mz {
@@ -12,22 +8,6 @@ class HeadlessNetwork : public Network {
 public:
     bool online = true;
     bool reachable() const override { return online; }
-};
-
-// Reads the asset folder for real, completing each request on the next frame.
-class DiskFiles : public Files {
-public:
-    DiskFiles(std::string assetRoot, std::string dataDir)
-        : assetRoot_(std::move(assetRoot)), dataDir_(std::move(dataDir)) {}
-    std::shared_ptr<AssetRequest> readAsset(const std::string& relPath) override;
-    std::string dataPath() const override { return dataDir_; }
-    bool writeAllBytes(const std::string& path, const std::vector<unsigned char>& bytes) override;
-    void update() override;
-
-private:
-    struct Pending { std::shared_ptr<AssetRequest> req; std::string path; };
-    std::string assetRoot_, dataDir_;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace mz

@@ -6,6 +6,8 @@
 #include "backends/headless/HeadlessAds.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
+#include "platform/Assets.h"
+#include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backends/sdl/DesktopAds.h"
-#include "backends/sdl/TextLayout.h"
+#include "platform/TextLayout.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 

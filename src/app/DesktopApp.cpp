@@ -1,4 +1,4 @@
-#include "backends/sdl/DesktopApp.h"
+#include "app/DesktopApp.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/Options.h"
-#include "backends/headless/HeadlessServices.h"
+#include "app/SettingsStore.h"
 #include "backends/sdl/DesktopAds.h"
 #include "backends/sdl/DesktopKeys.h"
 #include "backends/sdl/DesktopServices.h"
@@ -18,9 +18,9 @@
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
-#include "backends/sdl/SdlPaths.h"
-#include "backends/sqlite/SqlitePrefs.h"
 #include "core/ControllerList.h"
+#include "platform/DataFolder.h"
+#include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 
@@ -64,7 +64,7 @@ private:
             std::fprintf(stderr, "mizunagi: no folder to keep the settings in; name one with --data-dir DIR\n");
             return 3;
         }
-        prefs_ = SqlitePrefs::open(dataDir_, error);
+        prefs_ = openSettings(dataDir_, error);
         if (!prefs_) {
             std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
             return 3;
@@ -418,6 +418,12 @@ int runDesktop(const Options& options, const std::string& assets) {
     }
     SDL_Quit();
     return code;
+}
+
+ScreenshotWriter screenshotWriter(const Options& options) {
+    return [font = options.font](Engine& e, const std::string& path, std::string& why) {
+        return saveScreenshot(e, path, font, why);
+    };
 }
 
 }  // namespace mz

@@ -1,4 +1,4 @@
-#include "backends/sdl/TextLayout.h"
+#include "platform/TextLayout.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "backends/headless/HeadlessServices.h"
+#include "platform/DiskFiles.h"
 
 #include <filesystem>
 #include <fstream>

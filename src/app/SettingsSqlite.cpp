@@ -1,0 +1,12 @@
+#include "app/SettingsStore.h"
+#include "backends/sqlite/SqlitePrefs.h"
+
+namespace mz {
+
+std::unique_ptr<Prefs> openSettings(const std::string& dataDir, std::string& error) {
+    return SqlitePrefs::open(dataDir, error);
+}
+
+bool settingsOnDisk() { return true; }
+
+}  // namespace mz
