@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "backends/sdl/QuietAlsa.h"
 
 namespace mz {
 
@@ -83,14 +86,21 @@ private:
 };
 
 SdlAudio::SdlAudio(const AssetCatalog& assets) : assets_(assets) {
+    QuietAlsa quiet;  // no sound card is no error: one line of ours instead of alsa-lib's
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "mizunagi: no sound (%s)\n", SDL_GetError());
+            return;
+        }
         initedAudio_ = true;
     }
     // The dummy driver swallows sound in real time; game time is the better clock there.
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "mizunagi: no sound device could be opened; playing without sound\n");
+        return;
+    }
     owners_.resize(std::size_t(Mix_AllocateChannels(32)));
     open_ = true;
 }
