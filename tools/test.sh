@@ -7,3 +7,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMZ_WERROR=ON >/
 cmake --build build
 cd build
 ctest --output-on-failure -j "$(nproc)" "$@"
+../tools/test-nosdl.sh  # the driver in a build without the desktop
