@@ -34,7 +34,8 @@ Scene::~Scene() {
     // Tasks and tweens hold pointers into controllers and views: end them first.
     tasks_.stopAll();
     tweens_.killAll();
-    controllers_.clear();
+    // Last first, as members go: a controller may still reach those before it as it goes.
+    while (!controllers_.empty()) controllers_.pop_back();
     root_.reset();
 }
 

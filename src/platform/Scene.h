@@ -90,6 +90,7 @@ public:
     void add(const std::string& className) {
         factories_[className] = [] { return std::make_unique<T>(); };
     }
+    void add(const std::string& className, Factory make) { factories_[className] = std::move(make); }
     std::unique_ptr<Controller> create(const std::string& className) const;
     bool has(const std::string& className) const { return factories_.count(className) > 0; }
 

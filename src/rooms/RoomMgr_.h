@@ -1,20 +1,13 @@
 #pragma once
-// The room for views without puzzle logic.
-#include "rooms/RoomRootMgr.h"
+// The generic room: a view whose hints, remarks and pickups are all it has. The room list
+// gives each such view its table under the class name its scene file asks for.
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_ : public RoomRootMgr {
+class RoomMgr_ : public Room {
 public:
-    View* hintBtn1 = nullptr;
-
-    void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
-
-protected:
-    void bindRoom(Binder& b) override;
+    explicit RoomMgr_(RoomTable table = {}) : Room(std::move(table)) {}
 };
 
 }  // namespace mz

@@ -9,7 +9,7 @@
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
 #include "rooms/a/RoomMgr_A_1_2.h"
-#include "rooms/a/RoomMgr_A_4_1.h"
+#include "rooms/common/CodeLockRoom.h"
 #include "rooms/common/WheelLock.h"
 
 using namespace mz;
@@ -118,7 +118,7 @@ TEST(rooms_a_FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("A_4_1");
-    auto* lock = dynamic_cast<RoomMgr_A_4_1*>(m.room("A_4_1"));
+    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("A_4_1"));
     EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 1, 1}));
     ASSERT_TRUE(tapRoom(k, "A_4_1", "pushEvent", "2"));
     m.PushRoomBtn("A_4");
@@ -126,7 +126,7 @@ TEST(rooms_a_FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
     EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 2, 1}));
     EXPECT_EQ(lock->inputImgs[2]->sprite(), "rooms/a/A_4_1/digit_2");
     k.restart();
-    auto* fresh = dynamic_cast<RoomMgr_A_4_1*>(k.mgr().room("A_4_1"));
+    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("A_4_1"));
     EXPECT_EQ(fresh->values(), (std::vector<int>{1, 1, 1, 1}));
 }
 

@@ -8,7 +8,7 @@
 #include "core/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
-#include "rooms/c/RoomMgr_C_1.h"
+#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -64,7 +64,7 @@ TEST(rooms_cd_DoorLock, WheelsStartAtZeroAndKeepTheirValuesAcrossVisits) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("C_1");
-    auto* lock = dynamic_cast<RoomMgr_C_1*>(m.room("C_1"));
+    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("C_1"));
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0}));
     ASSERT_TRUE(tapRoom(k, "C_1", "pushEvent", "1"));
@@ -73,7 +73,7 @@ TEST(rooms_cd_DoorLock, WheelsStartAtZeroAndKeepTheirValuesAcrossVisits) {
     EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(lock->inputImgs[1]->sprite(), "rooms/c/C_1/digit_1");
     k.restart();
-    auto* fresh = dynamic_cast<RoomMgr_C_1*>(k.mgr().room("C_1"));
+    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("C_1"));
     EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0}));
 }
 

@@ -14,7 +14,7 @@
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
 #include "rooms/e/RoomMgr_E_1_1.h"
-#include "rooms/f/RoomMgr_F_2_1.h"
+#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -114,7 +114,7 @@ TEST_P(rooms_ef_CabinetLock, OpensOnTheTurnThatReadsTheAnswer) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("F_2_1");
-    auto* lock = dynamic_cast<RoomMgr_F_2_1*>(m.room("F_2_1"));
+    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("F_2_1"));
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0, 0}));
     int opened = playLock(k, "F_2_1", GetParam().taps);
@@ -158,7 +158,7 @@ TEST(rooms_ef_Locks, StateLivesAsLongAsTheGameScene) {
     k.restart();
     k.settle();
     safe = dynamic_cast<RoomMgr_E_1_1*>(k.mgr().room("E_1_1"));
-    auto* cabinet = dynamic_cast<RoomMgr_F_2_1*>(k.mgr().room("F_2_1"));
+    auto* cabinet = dynamic_cast<CodeLockRoom*>(k.mgr().room("F_2_1"));
     EXPECT_EQ(safe->switches(), std::vector<int>(10, 0));
     for (View* mark : safe->inputImgs) EXPECT_FALSE(mark->shown());
     EXPECT_EQ(cabinet->values(), (std::vector<int>{0, 0, 0, 0}));
@@ -170,7 +170,7 @@ TEST(rooms_ef_Locks, KeysNamingNoSwitchOrWheelAreIgnored) {
     k.start();
     k.settle();
     auto* safe = dynamic_cast<RoomMgr_E_1_1*>(k.mgr().room("E_1_1"));
-    auto* cabinet = dynamic_cast<RoomMgr_F_2_1*>(k.mgr().room("F_2_1"));
+    auto* cabinet = dynamic_cast<CodeLockRoom*>(k.mgr().room("F_2_1"));
     k.app().audio().clearLog();
     for (const char* key : {"10", "-1", "", "x", " 1", "1x", "99999"}) {
         safe->pushEvent(key);

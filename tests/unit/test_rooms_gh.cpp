@@ -16,7 +16,7 @@
 #include "platform/View.h"
 #include "rooms/g/RoomMgr_G.h"
 #include "rooms/g/RoomMgr_G_2.h"
-#include "rooms/h/RoomMgr_H_2_1.h"
+#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -253,7 +253,7 @@ TEST(rooms_gh_GetabakoLock, WheelsWrapAndKeepTheirValuesWhileTheSceneLives) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("H_2_1");
-    auto* lock = dynamic_cast<RoomMgr_H_2_1*>(m.room("H_2_1"));
+    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("H_2_1"));
     ASSERT_NE(lock, nullptr);
     ASSERT_EQ(lock->inputSps.size(), 10u);
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "2"));
@@ -266,7 +266,7 @@ TEST(rooms_gh_GetabakoLock, WheelsWrapAndKeepTheirValuesWhileTheSceneLives) {
     m.PushRoomBtn("H_2_1");
     EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0, 0}));
     k.restart();
-    auto* fresh = dynamic_cast<RoomMgr_H_2_1*>(k.mgr().room("H_2_1"));
+    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("H_2_1"));
     EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0, 0}));
 }
 

@@ -10,8 +10,7 @@
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/View.h"
-#include "rooms/i/RoomMgr_I_1.h"
-#include "rooms/j/RoomMgr_J_2.h"
+#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -26,8 +25,7 @@ bool shown(GameKit& k, const std::string& room, const std::string& element) {
 }
 
 const std::vector<int>& wheelValues(GameKit& k, const std::string& room) {
-    if (auto* i1 = dynamic_cast<RoomMgr_I_1*>(k.mgr().room(room))) return i1->values();
-    if (auto* j2 = dynamic_cast<RoomMgr_J_2*>(k.mgr().room(room))) return j2->values();
+    if (auto* lock = dynamic_cast<CodeLockRoom*>(k.mgr().room(room))) return lock->values();
     throw std::runtime_error(room + " is not a wheel lock");
 }
 

@@ -4,11 +4,13 @@
 
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
-CodeLockRoom::CodeLockRoom(Opening opening) : opening_(std::move(opening)), inputArray(opening_.start) {
+CodeLockRoom::CodeLockRoom(Opening opening, std::vector<HintRow> hints)
+    : Room({int(hints.size()), std::move(hints)}), opening_(std::move(opening)), inputArray(opening_.start) {
     lock.onTurn = [this](const std::vector<int>& values) {
         if (values == opening_.answer) {
             btns->setShown(false);  // no second turn while it opens
@@ -21,16 +23,13 @@ CodeLockRoom::CodeLockRoom(Opening opening) : opening_(std::move(opening)), inpu
 }
 
 void CodeLockRoom::bindRoom(Binder& b) {
-    View** hints[] = {&hintBtn1, &hintBtn2, &hintBtn3};
-    const char* names[] = {"hintBtn1", "hintBtn2", "hintBtn3"};
-    for (int i = 0; i < opening_.hintButtons && i < 3; ++i) b.field(names[i], *hints[i]);
     b.field("btns", btns);
     b.field("inputImgs", inputImgs, Binder::Need::Image, int(opening_.answer.size()));
     b.sprites("inputSps", inputSps);
 }
 
 void CodeLockRoom::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     // Every value the answer needs must have a picture, and the scene's wheels must show
     // the values the lock starts from.
     int top = *std::max_element(opening_.answer.begin(), opening_.answer.end());
@@ -45,24 +44,14 @@ void CodeLockRoom::validate(SceneCheck& check) {
     }
 }
 
-void CodeLockRoom::changeAction() {
-    if (isHint) setHintMode();
-}
-
 void CodeLockRoom::pushEvent(const std::string& str) { lock.turn(str); }
 
-void CodeLockRoom::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-    showByHintMode(hintBtn3);
-}
-
 Task CodeLockRoom::opened() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     mgr->updateFlg(opening_.flag, 1);  // stored before the wait: quitting now keeps it
     co_await wait(1.0);
     if (opening_.sound >= 0) mgr->playSE(opening_.sound);
-    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn(opening_.room);
 }
 

@@ -1,0 +1,80 @@
+#include "rooms/Room.h"
+
+#include "core/GameMgr.h"
+#include "platform/Binder.h"
+#include "rooms/common/RoomProgress.h"
+#include "rooms/common/TakeItem.h"
+
+namespace mz {
+
+namespace {
+constexpr float kHintSize = 72, kHintMargin = 8, kHintStep = 80;
+}  // namespace
+
+Room::Room(RoomTable table) : table_(std::move(table)) {}
+
+RectTransform Room::hintButtonRect(int i) {
+    RectTransform r;  // anchored at the view's upper-left corner, y up
+    r.anchorMin = r.anchorMax = {0, 1};
+    r.sizeDelta = {kHintSize, kHintSize};
+    r.anchoredPosition = {kHintMargin + kHintStep * float(i) + kHintSize / 2, -(kHintMargin + kHintSize / 2)};
+    return r;
+}
+
+void Room::bind(Binder& b) {
+    RoomRootMgr::bind(b);
+    hintBtns.assign(std::size_t(table_.hintButtons), nullptr);
+    for (int i = 0; i < table_.hintButtons; ++i) {
+        b.field(("hintBtn" + std::to_string(i + 1)).c_str(), hintBtns[std::size_t(i)], Binder::Need::Button);
+        if (View* btn = hintBtns[std::size_t(i)]) btn->rect() = hintButtonRect(i);
+    }
+    pickupImgs_.assign(table_.pickups.size(), nullptr);
+    for (std::size_t i = 0; i < table_.pickups.size(); ++i)
+        b.field(table_.pickups[i].picture, pickupImgs_[i], Binder::Need::Image);
+    b.handler("pushHintBtn", &Room::pushHintBtn);
+}
+
+void Room::validate(SceneCheck& check) {
+    RoomRootMgr::validate(check);
+    for (const HintRow& row : table_.hints)
+        if (row.index != HintRow::EVERY_INDEX && (row.index < 0 || row.index >= table_.hintButtons))
+            check.error(view(), "hintBtn" + std::to_string(row.index + 1), "a hint row needs its button");
+}
+
+bool Room::lying(const char* item) const { return itemState(mgr, item) == 0; }
+
+void Room::changeAction() {
+    for (std::size_t i = 0; i < pickupImgs_.size(); ++i)
+        if (pickupImgs_[i]) pickupImgs_[i]->setShown(lying(table_.pickups[i].item));
+    if (isHint) setHintMode();
+}
+
+void Room::pushEvent(const std::string& str) {
+    for (std::size_t i = 0; i < table_.pickups.size(); ++i)
+        if (table_.pickups[i].takenHere) takeItem(*mgr, table_.pickups[i].item, pickupImgs_[i]);
+    for (const Remark& r : table_.remarks)
+        if (!r.event || str == r.event) {
+            mgr->showMessage(r.message);
+            return;
+        }
+}
+
+void Room::setHintMode() {
+    for (int i = 0; i < int(hintBtns.size()); ++i)
+        if (View* btn = hintBtns[std::size_t(i)]) btn->setShown(mgr && mgr->hintMode == 1 && offersHint(i));
+}
+
+const HintRow* Room::hintAt(int index) const {
+    for (const HintRow& row : table_.hints)
+        if (row.index == index || row.index == HintRow::EVERY_INDEX) return &row;
+    return nullptr;
+}
+
+void Room::pushHintBtn(int index) {
+    const HintRow* row = hintAt(index);
+    if (!row) return;
+    if (row->free()) mgr->showHint(row->text);
+    else mgr->showHintSp(row->text, row->key);
+}
+
+}  // namespace mz
