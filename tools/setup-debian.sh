@@ -8,6 +8,7 @@ packages=(
   fonts-noto-cjk fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool sqlite3
+  lintian appstream desktop-file-utils help2man
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,3 +8,4 @@ cmake --build build
 cd build
 ctest --output-on-failure -j "$(nproc)" "$@"
 ../tools/test-nosdl.sh  # the driver in a build without the desktop
+../tools/test-package.sh  # the Debian package: built, checked, installed, played, purged

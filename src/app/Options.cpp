@@ -6,20 +6,24 @@
 namespace mz {
 
 const char* usageText() {
-    return "usage: mizunagi [options]\n"
+    return "Usage: mizunagi [options]\n"
            "  (no mode)                  play in a window\n"
            "  --headless --script FILE   run a script without a window ('-' reads standard input)\n"
            "  --check-scenes             validate all scene data (exit 0, or 3 on a problem)\n"
-           "options:\n"
+           "Options:\n"
            "  --data-dir DIR   stored settings and writable files (default: the user data folder)\n"
            "  --fresh          empty the stored settings once, at launch\n"
            "  --screen WxH     screen size in pixels\n"
            "  --assets DIR     the asset folder\n"
            "  --font FILE      the font for texts\n"
            "  --scene NAME     the first scene (default: the title)\n"
-           "  --help  --version\n"
-           "exit codes: 0 ok, 1 an expectation failed, 2 bad script or a step that could not be done,\n"
-           "            3 bad scene data or start-up failure\n";
+           "  --help           show this text\n"
+           "  --version        show the version\n"
+           "Exit status:\n"
+           "  0  ok\n"
+           "  1  an expectation failed\n"
+           "  2  bad script or a step that could not be done\n"
+           "  3  bad scene data or start-up failure\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -65,16 +69,24 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+std::string findAssets(const std::filesystem::path& programDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Beside the program (a build tree), then the installed copy relative to it, so a package
+    // relocated to any prefix still finds its own data.
+    for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "mizunagi"})
+        if (fs::exists(p / "scenes", ec)) return p.lexically_normal().string();
+    return MZ_INSTALLED_ASSETS;
+}
+
 std::string resolveAssets(const Options& o, const char* argv0) {
     namespace fs = std::filesystem;
     if (!o.assets.empty()) return o.assets;
+    // argv[0] is only a name when the program was found through PATH, so ask the kernel.
     std::error_code ec;
-    // Beside the program first (a build tree), then the installed copy.
-    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path() / "../share/mizunagi",
-                       fs::path(MZ_BUILD_ASSETS), fs::path(MZ_INSTALLED_ASSETS)})
-        if (fs::exists(p / "scenes", ec)) return p.string();
-    return MZ_INSTALLED_ASSETS;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::weakly_canonical(fs::path(argv0), ec);
+    return findAssets(exe.parent_path());
 }
 
 }  // namespace mz

@@ -1,5 +1,6 @@
 #pragma once
 // The command line.
+#include <filesystem>
 #include <string>
 
 namespace mz {
@@ -21,7 +22,10 @@ struct Options {
 // False with a message in `error` when the command line is wrong.
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* usageText();
-// The asset folder to use: --assets, else the build tree, else the installed copy.
+// The asset folder to use: --assets, else the one found from the running program's folder.
 std::string resolveAssets(const Options& o, const char* argv0);
+// `programDir`/assets (a build tree), else `programDir`/../share/mizunagi (installed), else the
+// folder of the configured installation.
+std::string findAssets(const std::filesystem::path& programDir);
 
 }  // namespace mz

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the release files into dist/: mizunagi_<version>_amd64.deb, the screenshots its
+# metainfo lists, and mizunagi-web-<version>.tar.gz when the web build is there.
+# Reuses the build folder (BUILD_DIR, default build) so nothing is compiled twice.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+for tool in help2man dpkg-shlibdeps rsvg-convert cpack; do
+  command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (tools/setup-debian.sh installs it)" >&2; exit 1; }
+done
+# The package's dates are the last commit's, so a release rebuilds to the same files.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+fi
+export SOURCE_DATE_EPOCH
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_INSTALL_BINDIR=games >/dev/null
+cmake --build "$build" --target mizunagi mz_package_files
+version=$("$build/mizunagi" --version | cut -d' ' -f2)
+mkdir -p dist
+rm -f dist/mizunagi_*.deb "$build"/cpack/mizunagi_*.deb
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+cp "$build/cpack/mizunagi_${version}_amd64.deb" dist/
+echo "dist/mizunagi_${version}_amd64.deb"
+
+# The screenshots the metainfo points at, to publish beside the web bundle.
+mkdir -p dist/screenshots
+"$build/mizunagi" --headless --fresh --data-dir "$build/package-shots" --assets "$build/assets" \
+  --screen 720x1280 --script - >/dev/null <<SHOTS
+frames 1
+wait 1
+screenshot $PWD/dist/screenshots/title.png
+tap TitleMgr PushBtn NEWGAME
+wait 1
+tap TitleMgr PushBtn S_START
+wait 2.8
+expect room == A
+screenshot $PWD/dist/screenshots/room.png
+SHOTS
+echo "dist/screenshots/"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Release test: builds the package, checks it with lintian, appstreamcli and
+# desktop-file-validate, installs it, plays the installed game, purges it and checks that
+# nothing of it is left. Needs root or sudo (it installs a package on this machine).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${BUILD_DIR:-build}
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+tmp=$(mktemp -d)
+hidden=/usr/share/mizunagi.hidden-by-test
+cleanup() {
+  [ -d "$hidden" ] && $sudo mv "$hidden" /usr/share/mizunagi
+  if dpkg-query -W -f='${Status}' mizunagi 2>/dev/null | grep -q "ok installed"; then
+    $sudo apt-get purge -y -qq mizunagi >/dev/null
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "test-package: $*" >&2; exit 1; }
+apt() { $sudo apt-get "$@" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; fail "apt-get $*"; }; }
+
+tools/package.sh >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb=dist/mizunagi_${version}_amd64.deb
+[ -f "$deb" ] || fail "no $deb for the project version $version"
+
+# Static checks of what is in the package.
+lintian_rc=0
+lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
+grep -v "root privileges" "$tmp/lintian.log" || true
+[ "$lintian_rc" -eq 0 ] || fail "lintian reports errors"
+mkdir "$tmp/deb" && dpkg-deb -x "$deb" "$tmp/deb"
+appstreamcli validate --no-net "$tmp"/deb/usr/share/metainfo/*.metainfo.xml >/dev/null ||
+  fail "appstreamcli validate: $(appstreamcli validate --no-net "$tmp"/deb/usr/share/metainfo/*.metainfo.xml)"
+desktop-file-validate "$tmp/deb/usr/share/applications/mizunagi.desktop" || fail "desktop-file-validate"
+
+if dpkg-query -W -f='${Status}' mizunagi 2>/dev/null | grep -q "ok installed"; then
+  echo "test-package: mizunagi was installed here; it is replaced and purged by this test"
+  apt purge -y -qq mizunagi
+fi
+apt install -y -qq --no-install-recommends "./$deb"
+dpkg-query -L mizunagi | sort >"$tmp/files"
+for f in /usr/games/mizunagi /usr/share/applications/mizunagi.desktop /usr/share/man/man6/mizunagi.6.gz \
+         /usr/share/metainfo/jp.mizunagi.ryokan.metainfo.xml /usr/share/doc/mizunagi/copyright \
+         /usr/share/icons/hicolor/scalable/apps/mizunagi.svg /usr/share/mizunagi/scenes/GameScene.json; do
+  grep -qx "$f" "$tmp/files" || fail "the package lacks $f"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+  grep -qx "/usr/share/icons/hicolor/${size}x${size}/apps/mizunagi.png" "$tmp/files" || fail "no ${size}px icon"
+done
+
+# The installed game, started by name as a menu would, from folders that hold other assets.
+export PATH=/usr/games:$PATH
+[ "$(command -v mizunagi)" = /usr/games/mizunagi ] || fail "mizunagi is not /usr/games/mizunagi"
+[ "$(cd "$tmp" && mizunagi --version)" = "mizunagi $version" ] || fail "--version does not say $version"
+(cd "$root" && mizunagi --check-scenes) || fail "--check-scenes of the installed assets"
+(cd "$tmp" && mizunagi --headless --fresh --data-dir "$tmp/data" --script "$root/tests/scripts/playthrough.txt" >"$tmp/story.log") ||
+  fail "the playthrough on the installed game: $(tail -5 "$tmp/story.log")"
+printf 'frames 1\nwait 1\nscreenshot %s/title.png\n' "$tmp" |
+  (cd "$tmp" && mizunagi --headless --fresh --data-dir "$tmp/data2" --script -) >/dev/null || fail "screenshot"
+[ "$(head -c 4 "$tmp/title.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the screenshot is no PNG"
+# Without the installed assets the game must fail: they are the ones it used.
+$sudo mv /usr/share/mizunagi "$hidden"
+if (cd "$tmp" && mizunagi --check-scenes >/dev/null 2>&1); then fail "the game found assets elsewhere"; fi
+$sudo mv "$hidden" /usr/share/mizunagi
+
+# Purge, then none of its files may be left, nor an empty folder no other package owns.
+apt purge -y -qq mizunagi
+dpkg-query -W -f='${Status}' mizunagi 2>/dev/null | grep -q "ok installed" && fail "still installed after purge"
+while read -r f; do
+  if [ -d "$f" ] && [ ! -L "$f" ]; then
+    if [ -z "$(ls -A "$f")" ] && ! dpkg-query -S "$f" >/dev/null 2>&1; then fail "empty folder left: $f"; fi
+  elif [ -e "$f" ] || [ -L "$f" ]; then
+    fail "left after purge: $f"
+  fi
+done <"$tmp/files"
+[ -e /usr/share/mizunagi ] && fail "left after purge: /usr/share/mizunagi"
+echo "test-package: mizunagi $version built, checked, installed, played and purged"
