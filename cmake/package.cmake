@@ -3,6 +3,14 @@
 # changelog and copyright. The version is the project's, nowhere else.
 include(GNUInstallDirs)
 
+# Debian keeps games in /usr/games; the assets go where the program looks for them
+# (../share/mizunagi from the program's folder, MZ_INSTALLED_ASSETS).
+set(MZ_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, relative to the prefix")
+install(TARGETS mizunagi RUNTIME DESTINATION ${MZ_INSTALL_GAMESDIR})
+install(DIRECTORY ${MZ_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mizunagi
+  PATTERN "*.svg" EXCLUDE PATTERN "*.sh" EXCLUDE)
+install(FILES packaging/mizunagi.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
 set(MZ_DEVELOPER "Mizunagi Studio" CACHE STRING "Developer named in the package and the metainfo")
 set(MZ_PACKAGE_CONTACT "Mizunagi Studio <release@mizunagi.example>" CACHE STRING "Package maintainer")
 set(MZ_SCREENSHOT_URL "https://mizunagi.example/ryokan/screenshots"
@@ -28,7 +36,7 @@ find_program(MZ_GZIP gzip)
 set(MZ_PKG_OUTPUTS)
 
 # Icons in the hicolor sizes, from the SVG source.
-set(MZ_ICON_SIZES 16 22 24 32 48 64 128 512)
+set(MZ_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 foreach(size ${MZ_ICON_SIZES})
   set(icon ${MZ_PKG_DIR}/icons/${size}x${size}/mizunagi.png)
   add_custom_command(OUTPUT ${icon}

@@ -14,7 +14,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_INSTALL_BINDIR=games >/dev/null
+cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target mizunagi mz_package_files
 version=$("$build/mizunagi" --version | cut -d' ' -f2)
 mkdir -p dist

@@ -69,14 +69,14 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-std::string findAssets(const std::filesystem::path& programDir) {
+std::string findAssets(const std::filesystem::path& programDir, const std::string& installed) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Beside the program (a build tree), then the installed copy relative to it, so a package
     // relocated to any prefix still finds its own data.
     for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "mizunagi"})
         if (fs::exists(p / "scenes", ec)) return p.lexically_normal().string();
-    return MZ_INSTALLED_ASSETS;
+    return installed;
 }
 
 std::string resolveAssets(const Options& o, const char* argv0) {
@@ -86,7 +86,7 @@ std::string resolveAssets(const Options& o, const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::weakly_canonical(fs::path(argv0), ec);
-    return findAssets(exe.parent_path());
+    return findAssets(exe.parent_path(), MZ_INSTALLED_ASSETS);
 }
 
 }  // namespace mz

@@ -24,8 +24,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* usageText();
 // The asset folder to use: --assets, else the one found from the running program's folder.
 std::string resolveAssets(const Options& o, const char* argv0);
-// `programDir`/assets (a build tree), else `programDir`/../share/mizunagi (installed), else the
-// folder of the configured installation.
-std::string findAssets(const std::filesystem::path& programDir);
+// `programDir`/assets (a build tree), else `programDir`/../share/mizunagi (installed under
+// any prefix), else `installed` (the configured installation's folder).
+std::string findAssets(const std::filesystem::path& programDir, const std::string& installed);
 
 }  // namespace mz

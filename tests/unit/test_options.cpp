@@ -41,8 +41,8 @@ TEST(Options, AssetFolderFoundFromTheProgramsFolder) {
         Tree t;
         for (const auto& a : c.assets) t.assets(a);
         for (const auto& f : c.folders) t.folder(f);
-        std::string want = c.expected.empty() ? std::string(MZ_INSTALLED_ASSETS) : (t.root / c.expected).string();
-        EXPECT_EQ(mz::findAssets(t.root / c.programDir), want) << c.name;
+        std::string want = c.expected.empty() ? "/configured" : (t.root / c.expected).string();
+        EXPECT_EQ(mz::findAssets(t.root / c.programDir, "/configured"), want) << c.name;
     }
 }
 
