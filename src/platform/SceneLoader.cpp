@@ -130,6 +130,8 @@ void readText(LoadContext& ctx, const json& j, View& v, const std::string& file,
             else t.lineSpacing = it->get<float>();
         } else if (k == "color") {
             if (!parseColor(*it, t.color, why)) ctx.error(file, path, f, why);
+        } else if (k == "backing") {
+            if (!parseColor(*it, t.backing, why)) ctx.error(file, path, f, why);
         } else if (k == "align") {
             if (!it->is_string() || !parseAlign(it->get<std::string>(), t.halign, t.valign))
                 ctx.error(file, path, f, "must be left, center, right, upper-left, ... or lower-right");

@@ -48,6 +48,7 @@ struct TextComp {
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     bool outline = false;  // dark rim so light text reads on any picture
+    Color backing{0, 0, 0, 0};  // band behind the lines, sized to them; fades with the text
     float lineSpacing = 1.0f;
     bool raycast = false;
 };

@@ -308,6 +308,11 @@ const Renderer::TextTex* Renderer::textTexture(const TextComp& t, int px, int wr
         int fh = TTF_FontHeight(f);
         out.pad = outlinePx;
         out.w = std::min(contentW + 2 * outlinePx, 8192);
+        int longest = 0;
+        for (int w : widths) longest = std::max(longest, w);
+        out.inkW = std::min(longest + 2 * outlinePx, out.w);
+        int spare = contentW - longest;
+        out.inkX = t.halign == HAlign::Left ? 0 : t.halign == HAlign::Center ? spare / 2 : spare;
         out.h = std::min(int(lines.size() - 1) * skip + fh + 2 * outlinePx, 8192);
         bool anyInk = false;
         for (auto& rl : runs) anyInk = anyInk || !rl.empty();
@@ -416,16 +421,43 @@ void Renderer::execute(const DrawItem& it, const AssetCatalog& assets, const Vie
     }
 }
 
-void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
+std::optional<Renderer::PlacedText> Renderer::placeText(const TextComp& t, const Affine& m, Box box,
+                                                       const Viewport& vp) {
+    if (t.text.empty() || t.size <= 0) return std::nullopt;
     int px = std::min(int(std::lround(t.size * textPixelScale(m, vp.k))), 400);
-    if (px < 2) return;
+    if (px < 2) return std::nullopt;
     float u = t.size / float(px);  // local units per texture pixel
     int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
     const TextTex* tt = textTexture(t, px, wrapPx);
-    if (!tt) return;
+    if (!tt) return std::nullopt;
     float tw = tt->w * u, th = tt->h * u, pad = tt->pad * u;
     Vec2 o = textBlockOrigin(t, box, tw, th, pad);
-    drawQuad(tt->tex, tt->w, tt->h, m, {o.x, o.y, tw, th}, {1, 1, 1, alpha}, false, true, vp);
+    return PlacedText{tt, {o.x, o.y, tw, th}, {o.x + tt->inkX * u, o.y, tt->inkW * u, th}};
+}
+
+Box Renderer::backingBox(const TextComp& t, Box lines) {
+    float padX = t.size * 0.5f, padY = t.size * 0.12f;
+    return {lines.x - padX, lines.y - padY, lines.w + 2 * padX, lines.h + 2 * padY};
+}
+
+std::optional<Box> Renderer::textBounds(const View& v, const Viewport& vp) {
+    if (!v.text()) return std::nullopt;
+    Affine m = v.localToWorld();
+    auto placed = placeText(*v.text(), m, v.localBox(), vp);
+    if (!placed) return std::nullopt;
+    Box b = placed->lines;
+    Vec2 p0 = m.apply({b.x, b.y}), p1 = m.apply({b.x + b.w, b.y + b.h});
+    return Box{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+}
+
+void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
+    if (alpha <= 0.0f) return;
+    auto placed = placeText(t, m, box, vp);
+    if (!placed) return;
+    if (t.backing.a > 0)
+        drawQuad(nullptr, 0, 0, m, backingBox(t, placed->lines),
+                 {t.backing.r, t.backing.g, t.backing.b, t.backing.a * alpha}, false, false, vp);
+    drawQuad(placed->tex->tex, placed->tex->w, placed->tex->h, m, placed->quad, {1, 1, 1, alpha}, false, true, vp);
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,

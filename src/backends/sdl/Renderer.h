@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -52,6 +53,12 @@ public:
     // Drops every texture (the window's renderer lost them).
     void forgetTextures();
 
+    // Where a shown text's lines land (their line boxes, outline included), in canvas units;
+    // nothing for an empty text.
+    std::optional<Box> textBounds(const View& v, const Viewport& vp);
+    // The backing band drawn behind those lines.
+    static Box backingBox(const TextComp& t, Box lines);
+
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textCount() const { return texts_.size(); }
 
@@ -67,6 +74,7 @@ private:
     struct TextTex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0, pad = 0;
+        int inkX = 0, inkW = 0;  // where the longest line runs, in texture pixels
         std::uint64_t used = 0;
     };
 
@@ -77,6 +85,12 @@ private:
 
     void execute(const DrawItem& it, const AssetCatalog& assets, const Viewport& vp);
     void drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp);
+    struct PlacedText {
+        const TextTex* tex;
+        Box quad;   // the texture, in the element's local units
+        Box lines;  // the part its lines fill
+    };
+    std::optional<PlacedText> placeText(const TextComp& t, const Affine& m, Box box, const Viewport& vp);
     void drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
                   bool pixelExact, const Viewport& vp);
     void beginScene(std::uint64_t serial);

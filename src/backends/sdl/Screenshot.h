@@ -25,6 +25,8 @@ public:
     bool render(Engine& engine, int w, int h, std::string& error);
     bool render(Engine& engine, const Viewport& vp, std::string& error);
     SDL_Surface* surface() const { return surface_; }
+    // The renderer of the last render, for measuring what it drew.
+    Renderer* renderer() const { return renderer_.get(); }
 
 private:
     bool resize(int w, int h, std::string& error);

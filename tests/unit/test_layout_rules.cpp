@@ -1,0 +1,347 @@
+// Layout rules over every view, from the real scene data at every screen shape: what the
+// player taps (and the picture of what it belongs to) stays clear of the arrows and the
+// corner buttons, and every text lies inside its box and its window.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "GameTestKit.h"
+#include "backends/sdl/Fonts.h"
+#include "backends/sdl/Renderer.h"
+#include "backends/sdl/Screenshot.h"
+#include "core/Const.h"
+#include "rooms/RoomRootMgr.h"
+#include "rooms/a/RoomMgr_A_1_2.h"
+
+using namespace mz;
+using mz::test::GameKit;
+
+namespace {
+
+// A box in the room view's own measure: upper-left origin, y down, as the pictures are drawn.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    float area(const Rect& o) const {
+        float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+        return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0;
+    }
+    bool inside(const Rect& o, float slack) const {
+        return x >= o.x - slack && y >= o.y - slack && x + w <= o.x + o.w + slack && y + h <= o.y + o.h + slack;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+}
+
+// A canvas box (lower-left origin, y up) measured from the upper-left corner of `frame`.
+Rect inFrame(Box b, const View& frame) {
+    Affine m = frame.localToWorld();
+    Box f = frame.localBox();
+    Vec2 a = m.apply({f.x, f.y}), c = m.apply({f.x + f.w, f.y + f.h});
+    float left = std::min(a.x, c.x), top = std::max(a.y, c.y);
+    return {b.x - left, top - (b.y + b.h), b.w, b.h};
+}
+Rect rectOf(const View& v, const View& frame) {
+    Affine m = v.localToWorld();
+    Box l = v.localBox();
+    Vec2 a = m.apply({l.x, l.y}), c = m.apply({l.x + l.w, l.y + l.h});
+    return inFrame({std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)}, frame);
+}
+
+bool isHintButton(const View& v) { return v.button() && v.button()->handler == "pushHintBtn"; }
+
+// The opaque part of a picture, for asking where its ink lies.
+class Coverage {
+public:
+    explicit Coverage(const std::string& sprite) {
+        std::string path = std::string(MZ_TEST_ASSETS) + "/images/" + sprite + ".png";
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~Coverage() { SDL_FreeSurface(s_); }
+    bool loaded() const { return s_ != nullptr; }
+    // Area (in view units) of the picture, drawn into `box`, that is mostly opaque and lies in `band`.
+    float inkIn(const Rect& box, const Rect& band) const {
+        if (!s_ || box.area(band) <= 0) return 0;
+        float sx = box.w / float(s_->w), sy = box.h / float(s_->h);
+        int x0 = std::max(0, int((band.x - box.x) / sx)), x1 = std::min(s_->w, int((band.x + band.w - box.x) / sx) + 1);
+        int y0 = std::max(0, int((band.y - box.y) / sy)), y1 = std::min(s_->h, int((band.y + band.h - box.y) / sy) + 1);
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            auto* row = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch;
+            for (int x = x0; x < x1; ++x) {
+                float px = box.x + (x + 0.5f) * sx, py = box.y + (y + 0.5f) * sy;
+                bool in = px >= band.x && px <= band.x + band.w && py >= band.y && py <= band.y + band.h;
+                n += in && row[x * 4 + 3] >= 160;
+            }
+        }
+        return n * sx * sy;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+const Coverage& coverage(const std::string& sprite) {
+    static std::map<std::string, std::unique_ptr<Coverage>> cache;
+    auto& c = cache[sprite];
+    if (!c) c = std::make_unique<Coverage>(sprite);
+    return *c;
+}
+
+struct Band {
+    std::string name;
+    Rect r;
+};
+
+// The buttons the game draws over a room: the arrows it shows, settings, the room's bulbs.
+std::vector<Band> bandsOver(GameMgr& m, View& room, const View& frame) {
+    std::vector<Band> out;
+    for (auto* b : {m.buttonL, m.buttonR, m.buttonB})
+        if (b->shown()) out.push_back({b->name(), rectOf(*b, frame)});
+    if (View* s = m.roomRootObj->parent()->find("settingBtn")) out.push_back({s->name(), rectOf(*s, frame)});
+    std::function<void(View&)> walk = [&](View& v) {
+        if (isHintButton(v)) out.push_back({v.name(), rectOf(v, frame)});
+        for (auto& c : v.children()) walk(*c);
+    };
+    walk(room);
+    return out;
+}
+
+// A thing in a view: a hotspot or a picture layer. Full-view covers (a close-up, the call
+// window) hide the arrows' purpose anyway and are not things under them.
+void checkThings(GameMgr& m, View& room, const View& frame, const std::string& shape) {
+    auto bands = bandsOver(m, room, frame);
+    std::function<void(View&, const std::string&)> walk = [&](View& v, const std::string& path) {
+        for (auto& cp : v.children()) {
+            View& c = *cp;
+            std::string p = path + "/" + c.name();
+            Rect r = rectOf(c, frame);
+            bool cover = r.w >= 600 && r.h >= 600;
+            bool scenery = r.w >= 600;  // a layer across the whole view: wall, door pair, veil
+            if (!isHintButton(c) && !cover) {
+                for (auto& band : bands) {
+                    if (c.button() && r.area(band.r) > 0)
+                        ADD_FAILURE() << shape << " " << p << " " << r << " (a hotspot) lies under " << band.name;
+                    const auto& img = c.image();
+                    if (img && !img->sprite.empty() && c.name() != "bg" && !scenery) {
+                        const Coverage& ink = coverage(img->sprite);
+                        EXPECT_TRUE(ink.loaded()) << img->sprite;
+                        // A frame's corner may touch a button; a thing may not lie under it.
+                        float a = ink.inkIn(r, band.r);
+                        if (a > 0.1f * band.r.w * band.r.h)
+                            ADD_FAILURE() << shape << " " << p << " (" << img->sprite << ") shows " << a
+                                          << " units² under " << band.name;
+                    }
+                }
+            }
+            walk(c, p);
+        }
+    };
+    walk(room, room.name());
+}
+
+// Progress late in the game: most things found and used, so the views show their later layers.
+void lateProgress(GameKit& k) {
+    k.prefs().setString(Const::KEY_ITEM, "2,2,2,2,2,2,1,2,1,2,2,2,2,1");
+    k.prefs().setString(Const::KEY_FLG, "1,1,1,1,1,1,1,1,1,1,0,1,1");
+}
+
+struct Shape {
+    int w, h;
+};
+const Shape kShapes[] = {{640, 1136}, {1080, 2160}, {375, 812}, {1080, 1920}, {768, 1024}};
+
+std::vector<RoomRootMgr*> roomsOf(GameMgr& m) {
+    std::vector<RoomRootMgr*> rooms;
+    for (auto& c : m.roomRootObj->children())
+        if (auto* r = dynamic_cast<RoomRootMgr*>(c->controller)) rooms.push_back(r);
+    return rooms;
+}
+
+View* viewOf(GameMgr& m, RoomRootMgr* r) {
+    for (auto& c : m.roomRootObj->children())
+        if (c->controller == r) return c.get();
+    return nullptr;
+}
+
+TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
+    for (auto shape : kShapes) {
+        for (bool late : {false, true}) {
+            GameKit k;
+            k.setScreen(shape.w, shape.h);
+            k.start();
+            if (late) {
+                lateProgress(k);
+                k.restart();
+            }
+            k.settle();
+            auto& m = k.mgr();
+            std::string name = std::to_string(shape.w) + "x" + std::to_string(shape.h) + (late ? " late" : "");
+            auto rooms = roomsOf(m);
+            ASSERT_GT(rooms.size(), 40u);
+            for (auto* r : rooms) {
+                m.PushRoomBtn(r->roomStr);
+                k.frames(2);
+                ASSERT_EQ(m.currentRoomKey(), r->roomStr);
+                checkThings(m, *viewOf(m, r), *m.roomRootObj, name);
+            }
+        }
+    }
+}
+
+// --- Texts -------------------------------------------------------------------------------
+
+class TextMeter {
+public:
+    explicit TextMeter(Engine& e) : engine_(e) {
+        if (!TTF_WasInit()) TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+        FontFile ff;
+        std::string why;
+        if (!findJapaneseFont("", ff, why)) throw std::runtime_error(why);
+        off_ = std::make_unique<OffscreenRenderer>(ff);
+        Vec2 s = e.screen();
+        if (!off_->render(e, int(s.x), int(s.y), why)) throw std::runtime_error(why);
+    }
+    // The lines of a text as drawn, in the frame's measure.
+    std::optional<Rect> lines(const View& v, const View& frame) {
+        Vec2 s = engine_.screen();
+        auto b = off_->renderer()->textBounds(v, fitViewport(engine_, int(s.x), int(s.y)));
+        if (!b) return std::nullopt;
+        return inFrame(*b, frame);
+    }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<OffscreenRenderer> off_;
+};
+
+// The paper field of a window picture, where its texts belong.
+std::optional<Rect> paperOf(const View& windowRoot, const View& frame) {
+    for (auto& c : windowRoot.children()) {
+        if (c->name() != "panel") continue;
+        Rect r = rectOf(*c, frame);
+        const float rim = 25;
+        return Rect{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
+    }
+    return std::nullopt;
+}
+
+// The text lies in its own box and, inside a window, in the window's paper.
+void expectFits(TextMeter& meter, const View& text, const View& frame, const std::string& what,
+                std::optional<Rect> paper = std::nullopt) {
+    auto lines = meter.lines(text, frame);
+    if (!lines) return;
+    Rect box = rectOf(text, frame);
+    EXPECT_TRUE(lines->inside(box, 2)) << what << ": lines " << *lines << " outside the box " << box << " of "
+                                       << text.path() << ": " << text.textString();
+    if (paper) {
+        EXPECT_TRUE(lines->inside(*paper, 0))
+            << what << ": lines " << *lines << " outside the window " << *paper << ": " << text.textString();
+    }
+}
+
+// Every showMessage text written in the game's sources.
+std::vector<std::string> messagesInSources() {
+    std::vector<std::string> out;
+    std::regex call(R"re(showMessage\("((?:[^"\\]|\\.)*)"\))re");
+    for (auto& f : std::filesystem::recursive_directory_iterator(MZ_SOURCE_DIR "/src")) {
+        if (f.path().extension() != ".cpp") continue;
+        std::ifstream in(f.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string s = ss.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), call), end; it != end; ++it) out.push_back((*it)[1]);
+    }
+    return out;
+}
+
+TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    TextMeter meter(k.engine());
+    View& screen = *m.roomRootObj->parent();
+    // The fixed texts: window titles, labels, the video offer.
+    std::function<void(View&, std::optional<Rect>)> walk = [&](View& v, std::optional<Rect> paper) {
+        if (auto p = paperOf(v, screen)) paper = p;
+        if (v.text() && !v.textString().empty()) expectFits(meter, v, screen, "label", paper);
+        for (auto& c : v.children()) walk(*c, paper);
+    };
+    walk(screen, std::nullopt);
+
+    // The message line, with every message the game writes.
+    auto messages = messagesInSources();
+    ASSERT_GT(messages.size(), 20u);
+    for (auto* key : Const::itemList) {
+        messages.push_back(Const::findMessage(key));
+        messages.push_back(Const::inspectLabel(key));
+    }
+    messages.push_back("これ以上持てないや。。。");
+    for (auto& s : messages) {
+        m.showMessage(s);
+        expectFits(meter, *m.messageText, screen, "message");
+    }
+    // Found items: the caption sits in the item window.
+    auto itemPaper = paperOf(*m.itemDetailWindow, screen);
+    ASSERT_TRUE(itemPaper);
+    for (auto* key : Const::itemList) {
+        m.showMessage(Const::findMessage(key));
+        expectFits(meter, *m.messageText, screen, "caption", itemPaper);
+        m.showMessage(Const::inspectLabel(key));
+        expectFits(meter, *m.messageText, screen, "label", itemPaper);
+    }
+
+    // Every hint of every view, unlocked.
+    for (auto& [key, v] : m.hintDic) v = 1;
+    auto hintPaper = paperOf(*m.hintWindow, screen);
+    ASSERT_TRUE(hintPaper);
+    int hints = 0;
+    for (auto* r : roomsOf(m)) {
+        std::function<void(View&)> press = [&](View& v) {
+            if (isHintButton(v)) {
+                m.hintText->setText("");
+                r->call("pushHintBtn", v.button()->arg);
+                if (m.hintWindow->shown() && !m.hintText->textString().empty()) {
+                    ++hints;
+                    expectFits(meter, *m.hintText, screen, r->roomStr + " hint", hintPaper);
+                }
+                m.hintWindow->setShown(false);
+                m.movieWindow->setShown(false);
+            }
+            for (auto& c : v.children()) press(*c);
+        };
+        press(*viewOf(m, r));
+    }
+    EXPECT_GT(hints, 60);
+
+    // The telephone's lines in the call window.
+    auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
+    ASSERT_NE(phone, nullptr);
+    View* phoneView = viewOf(m, phone);
+    View* line = phoneView->find("pMessageText");
+    View* name = phoneView->find("pNameText");
+    ASSERT_TRUE(line && name);
+    std::string oldLine = line->textString(), oldName = name->textString();
+    for (int i = 0; i < RoomMgr_A_1_2::LINE_COUNT; ++i) {
+        line->setText(phone->line(i));
+        name->setText(phone->speaker(i));
+        expectFits(meter, *line, screen, "call line");
+        expectFits(meter, *name, screen, "caller");
+    }
+    line->setText(oldLine);
+    name->setText(oldName);
+}
+
+}  // namespace
