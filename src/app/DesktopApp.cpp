@@ -146,6 +146,7 @@ private:
             if (quit_) break;
             applyPause();
             double now = seconds();
+            url_.update(now);
             if (minimised_ || unfocused_) {
                 last = now;  // no catching up after a pause
                 drawIfNeeded();
@@ -183,16 +184,17 @@ private:
         if (dw <= 0 || dh <= 0) return;
         Scene* sc = engine_->scene();
         std::uint64_t serial = engine_->sceneSerial(), rev = sc ? sc->revision() : 0, look = ads_.lookRevision();
+        unsigned notice = url_.noticeRevision();
         bool animating = sc && sc->tweens().count() > 0;
         if (!dirty_ && !animating && serial == drawn_.serial && rev == drawn_.revision && look == drawn_.look &&
-            dw == drawn_.w && dh == drawn_.h) {
+            notice == drawn_.notice && dw == drawn_.w && dh == drawn_.h) {
             ++quietFrames_;
             return;
         }
         quietFrames_ = 0;
         renderer_->draw(*engine_, fitViewport(*engine_, dw, dh));
         SDL_RenderPresent(sdlRenderer_);
-        drawn_ = {serial, rev, look, dw, dh};
+        drawn_ = {serial, rev, look, notice, dw, dh};
         dirty_ = false;
     }
 
@@ -348,8 +350,8 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SdlAudio> audio_;
     DesktopAds ads_;
-    DesktopShare share_;
     DesktopUrlOpener url_;
+    DesktopShare share_{url_};
     DesktopNetwork network_;
     std::unique_ptr<DiskFiles> files_;
     SDL_Window* window_ = nullptr;
@@ -367,6 +369,7 @@ private:
     std::optional<SDL_FingerID> finger_;
     struct Drawn {
         std::uint64_t serial = ~std::uint64_t(0), revision = 0, look = 0;
+        unsigned notice = 0;
         int w = -1, h = -1;
     } drawn_;
 };

@@ -129,6 +129,15 @@ void DrawList::addHouseAd(const HouseAdLook& look, Vec2 cv, const AssetCatalog& 
         addText(ownTexts_.emplace_back(overlayText(look.footer, 32, ink)), kIdentity, {px, py + 24, pw, 70}, 1);
 }
 
+void DrawList::addNotice(const std::string& text, Vec2 cv) {
+    if (text.empty()) return;
+    // A dark band across the lower part of the screen, clear of the title's banner strip.
+    const float w = std::min(520.0f, cv.x - 40), h = 76;
+    const Box band{(cv.x - w) / 2, std::min(220.0f, cv.y / 4), w, h};
+    addFill(kIdentity, band, {0.08f, 0.06f, 0.04f, 0.88f});
+    addText(ownTexts_.emplace_back(overlayText(text, 30, {1, 1, 1, 1})), kIdentity, band, 1);
+}
+
 QuadPlacement placeQuad(const Affine& m, Box box) {
     QuadPlacement q;
     float sx = std::hypot(m.a, m.b);

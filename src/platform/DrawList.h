@@ -45,6 +45,8 @@ public:
     void addTree(const View& root, const SpriteSizeFn& spriteSize);
     // The banner strip and the ad panel, over a canvas of `canvas` units.
     void addHouseAd(const HouseAdLook& look, Vec2 canvas, const AssetCatalog& assets, const SpriteSizeFn& spriteSize);
+    // A short line from the platform over everything (a page that could not be opened).
+    void addNotice(const std::string& text, Vec2 canvas);
     void clear();
 
     const std::vector<DrawItem>& items() const { return items_; }
