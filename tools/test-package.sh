@@ -21,12 +21,17 @@ trap cleanup EXIT
 fail() { echo "test-package: $*" >&2; exit 1; }
 apt() { $sudo apt-get "$@" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; fail "apt-get $*"; }; }
 
-tools/package.sh >/dev/null
+tools/package.sh >"$tmp/package.log" 2>&1 || { cat "$tmp/package.log" >&2; fail "tools/package.sh"; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb=dist/mizunagi_${version}_amd64.deb
 [ -f "$deb" ] || fail "no $deb for the project version $version"
 
 # Static checks of what is in the package.
+depends=$(dpkg-deb -f "$deb" Depends)
+case "$depends" in
+  *"fonts-noto-cjk | fonts-ipaexfont-gothic"*libsdl2-2.0-0*libsqlite3*) ;;
+  *) fail "Depends lacks the font or the libraries: $depends" ;;
+esac
 lintian_rc=0
 lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
 grep -v "root privileges" "$tmp/lintian.log" || true
