@@ -5,3 +5,13 @@ set(MZ_STORE_WEB_URL "https://play.google.com/store/apps/details?id=" CACHE STRI
 if(TARGET backend_sdl)
   target_compile_definitions(backend_sdl PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
 endif()
+
+# The window's real size on X11, which SDL misjudges when full screen is asked for and not
+# granted (no window manager).
+if(TARGET backend_sdl)
+  pkg_check_modules(X11 IMPORTED_TARGET x11)
+  if(X11_FOUND)
+    target_link_libraries(backend_sdl PRIVATE PkgConfig::X11)
+    target_compile_definitions(backend_sdl PRIVATE MZ_HAVE_X11=1)
+  endif()
+endif()

@@ -18,6 +18,7 @@
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/WindowSize.h"
 #include "core/ControllerList.h"
 #include "platform/DataFolder.h"
 #include "platform/DiskFiles.h"
@@ -33,6 +34,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kIdleFrame = 1.0 / 10.0;
 constexpr int kIdleAfter = 30;
 constexpr double kMaxStep = 0.1;  // a stall must not jump timers ahead
+constexpr double kGrantWait = 0.3;  // how long a window manager may take to grant full screen
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
@@ -147,6 +149,7 @@ private:
             applyPause();
             double now = seconds();
             url_.update(now);
+            checkWindowSize(now);
             if (minimised_ || unfocused_) {
                 last = now;  // no catching up after a pause
                 drawIfNeeded();
@@ -218,6 +221,23 @@ private:
     void toggleFullscreen() {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        checkSizeAt_ = seconds() + kGrantWait;
+        dirty_ = true;
+    }
+
+    // SDL takes full screen as done even where no window manager grants it: the window keeps
+    // its size while SDL lays out for the display, cropped and zoomed, and keeps that size when
+    // switched back. So once the window manager has had its time, SDL is told the size the
+    // window really has, and a full screen that was not granted is given up.
+    void checkWindowSize(double now) {
+        if (checkSizeAt_ == 0 || now < checkSizeAt_) return;
+        checkSizeAt_ = 0;
+        int rw = 0, rh = 0, sw = 0, sh = 0;
+        if (!realWindowSize(window_, rw, rh)) return;
+        SDL_GetWindowSize(window_, &sw, &sh);
+        if (rw == sw && rh == sh) return;
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, rw, rh);
         dirty_ = true;
     }
 
@@ -365,6 +385,7 @@ private:
     bool minimised_ = false, unfocused_ = false, pausedNow_ = false;
     bool dirty_ = true;
     bool inputSeen_ = false;
+    double checkSizeAt_ = 0;  // when to compare SDL's window size with the real one; 0: no need
     int quietFrames_ = 0;
     std::optional<SDL_FingerID> finger_;
     struct Drawn {

@@ -3,12 +3,16 @@
 # the sound button turns the sound off, Ctrl+Q closes the window. Afterwards the choice and
 # the play time must be in the stored settings.
 #
-#   window_test.sh MIZUNAGI DESKTOP_PROBE ASSETS WORKDIR
+#   window_test.sh MIZUNAGI DESKTOP_PROBE ASSETS WORKDIR [KEYS]
+#
+# KEYS (say "F11 F11") are pressed first, a second apart. The virtual display has no window
+# manager, so full screen is never granted: the clicks only land if the game still lays out
+# for the window's real size.
 set -eu
 
 if [ "${1:-}" = "--inside" ]; then
     # Runs under xvfb-run: DISPLAY is the virtual display.
-    GAME=$2 ASSETS=$3 WORK=$4 SX=$5 SY=$6 OX=$7 OY=$8
+    GAME=$2 ASSETS=$3 WORK=$4 SX=$5 SY=$6 OX=$7 OY=$8 KEYS=${9:-}
     SDL_AUDIODRIVER=dummy "$GAME" --data-dir "$WORK/data" --assets "$ASSETS" --screen 360x640 \
         --scene GameScene >"$WORK/game.log" 2>&1 &
     PID=$!
@@ -17,6 +21,10 @@ if [ "${1:-}" = "--inside" ]; then
         echo "no window appeared"; kill "$PID" 2>/dev/null || true; exit 1
     fi
     sleep 3  # the opening fade covers the buttons
+    for k in $KEYS; do
+        xdotool key --window "$WID" "$k"
+        sleep 1
+    done
     xdotool mousemove --window "$WID" "$SX" "$SY" click 1
     sleep 1
     xdotool mousemove --window "$WID" "$OX" "$OY" click 1
@@ -28,7 +36,7 @@ if [ "${1:-}" = "--inside" ]; then
     exit 0
 fi
 
-GAME=$1 PROBE=$2 ASSETS=$3 WORK=$4
+GAME=$1 PROBE=$2 ASSETS=$3 WORK=$4 KEYS=${5:-}
 rm -rf "$WORK"
 mkdir -p "$WORK/data"
 
@@ -39,7 +47,7 @@ set -- $COORDS
 SX=$1 SY=$2 OX=$3 OY=$4
 echo "settings button at $SX,$SY; sound button at $OX,$OY"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$GAME" "$ASSETS" "$WORK" "$SX" "$SY" "$OX" "$OY"
+xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$GAME" "$ASSETS" "$WORK" "$SX" "$SY" "$OX" "$OY" "$KEYS"
 
 fail=0
 RC=$(cat "$WORK/rc" 2>/dev/null || echo none)
