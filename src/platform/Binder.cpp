@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Assets.h"
 #include "platform/Scene.h"
 #include "platform/SceneJson.h"

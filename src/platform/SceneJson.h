@@ -2,7 +2,7 @@
 // Small readers for values of the scene files.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Geometry.h"
 #include "platform/View.h"

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Assets.h"
 #include "platform/Binder.h"
 #include "platform/Scene.h"

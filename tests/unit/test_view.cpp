@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "SceneTestKit.h"
 #include "platform/ButtonPress.h"
 #include "platform/SceneJson.h"
