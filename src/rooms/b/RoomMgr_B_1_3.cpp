@@ -38,6 +38,7 @@ void RoomMgr_B_1_3::bindRoom(Binder& b) {
     b.field("btns", btns);
     b.field("inputImgs", inputImgs, Binder::Need::Image, PANEL_COUNT);
     b.field("inputCls", inputCls);
+    b.sprites("inputSps", inputSps);
     b.handler("pushHintBtn", &RoomMgr_B_1_3::pushHintBtn);
 }
 
@@ -47,6 +48,8 @@ void RoomMgr_B_1_3::validate(SceneCheck& check) {
     if (int(inputCls.size()) < needed)
         check.error(view(), "inputCls", "needs at least " + std::to_string(needed) + " colours (the answer uses " +
                                             std::to_string(needed - 1) + ")");
+    if (inputSps.size() != inputCls.size())
+        check.error(view(), "inputSps", "needs one face per colour of inputCls (" + std::to_string(inputCls.size()) + ")");
 }
 
 // Every panel starts at colour 0, whatever tint the scene gave it.

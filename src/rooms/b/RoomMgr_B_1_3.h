@@ -20,6 +20,7 @@ public:
     View* btns = nullptr;
     std::vector<View*> inputImgs;
     std::vector<Color> inputCls;  // index 0 is the starting colour
+    std::vector<std::string> inputSps;  // per colour, the face with that colour's sign
 
     RoomMgr_B_1_3();
     void validate(SceneCheck& check) override;
@@ -39,7 +40,7 @@ private:
     Task correctAnime();
 
     std::vector<int> inputArray{0, 0, 0, 0, 0};  // in memory only: a reload starts at colour 0
-    WheelLock lock{inputImgs, inputCls, inputArray};
+    WheelLock lock{inputImgs, inputCls, inputSps, inputArray};
 };
 
 }  // namespace mz

@@ -20,6 +20,10 @@ WheelLock::WheelLock(std::vector<View*>& wheels, std::vector<std::string>& faces
 WheelLock::WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<int>& values)
     : wheels_(wheels), colors_(&faces), values_(values) {}
 
+WheelLock::WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<std::string>& signs,
+                     std::vector<int>& values)
+    : wheels_(wheels), pictures_(&signs), colors_(&faces), values_(values) {}
+
 void WheelLock::setWheelFaces(int wheel, std::vector<std::string> faces) {
     if (wheel < 0) return;
     if (int(ownFaces_.size()) <= wheel) ownFaces_.resize(std::size_t(wheel) + 1);
@@ -50,8 +54,12 @@ void WheelLock::draw(int wheel) {
     View* v = wheels_[std::size_t(wheel)];
     int value = values_[std::size_t(wheel)];
     if (!v || value < 0 || value >= valueCount(wheel)) return;
-    if (colors_) v->setColor((*colors_)[std::size_t(value)]);
-    else v->setSprite((*picturesOf(wheel))[std::size_t(value)]);
+    if (colors_) {
+        v->setColor((*colors_)[std::size_t(value)]);
+        if (pictures_ && value < int(pictures_->size())) v->setSprite((*pictures_)[std::size_t(value)]);
+    } else {
+        v->setSprite((*picturesOf(wheel))[std::size_t(value)]);
+    }
 }
 
 bool WheelLock::turn(const std::string& key) {

@@ -22,6 +22,10 @@ public:
     WheelLock(std::vector<View*>& wheels, std::vector<std::string>& faces, std::vector<int>& values);
     // Wheel k is tinted faces[value].
     WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<int>& values);
+    // Wheel k is tinted faces[value] and, where `signs` has a picture for the value, shows it:
+    // a shape that tells the colour without colour vision. Fewer signs leave the picture as is.
+    WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<std::string>& signs,
+              std::vector<int>& values);
 
     // A wheel with values of its own (for example a letter wheel beside digit wheels).
     void setWheelFaces(int wheel, std::vector<std::string> faces);
