@@ -29,9 +29,12 @@ struct Line {
     int width = 0;                   // sum of advances
 };
 
-// Greedy breaking at `maxWidth` (0 or less: only at newlines). A break may fall between any
-// two Japanese characters, but never leaves a no-start character at the head of a line or a
-// no-end one at its tail; Latin words are kept whole where they fit on a line.
+// Breaking at `maxWidth` (0 or less: only at newlines). A break may fall between any two
+// Japanese characters, but never leaves a no-start character at the head of a line or a
+// no-end one at its tail; Latin words are kept whole where they fit on a line. A paragraph
+// that must wrap takes as few lines as the width allows, breaks at phrase boundaries (after
+// punctuation, or after a particle before a content word) rather than inside a phrase, and
+// evens out its lines.
 std::vector<Line> breakLines(const std::vector<Glyph>& glyphs, const std::function<int(char32_t)>& advance,
                              int maxWidth);
 

@@ -273,11 +273,11 @@ TEST(TextLayout, BreaksJapaneseLinesLikeATypesetter) {
         int perLine;
         V want;
     } cases[] = {
-        {"あいうえおか", 5, V{"あいうえお", "か"}},
-        {"あいうえお。", 5, V{"あいうえ", "お。"}},          // 。 never starts a line
+        {"あいうえおか", 5, V{"あいう", "えおか"}},          // two even lines, not five and one
+        {"あいーう", 3, V{"あ", "いーう"}},                  // ー never starts a line, even lines or not
         {"あいうえ「お", 5, V{"あいうえ", "「お"}},          // 「 never ends one
         {"あいうえ」」", 5, V{"あいう", "え」」"}},          // a run of closers moves as one
-        {"あいうえおっ", 5, V{"あいうえ", "おっ"}},          // nor does a small kana start one
+        {"あいっう", 3, V{"あ", "いっう"}},                  // nor does a small kana start one
         {"」」」」」」", 5, V{"」」」」」」"}},               // nothing else to do: let them hang
         {"あい\nう", 5, V{"あい", "う"}},
         {"あい\\nう", 5, V{"あい", "う"}},                  // a typed \n as well
