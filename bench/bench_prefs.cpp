@@ -55,8 +55,8 @@ void BM_PrefsDurableSetString(benchmark::State& state) {
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - t0;
         micros.push_back(took.count());
     }
-    if (!prefs->lastError().empty()) {
-        state.SkipWithError(prefs->lastError().c_str());
+    if (prefs->problem() != mz::SaveProblem::None) {
+        state.SkipWithError(prefs->problemDetail().c_str());
         return;
     }
     // The median of single writes, less swayed than the mean by an occasional slow sync.

@@ -22,10 +22,18 @@ HeadlessApp::~HeadlessApp() { engine_.reset(); }
 
 bool HeadlessApp::openPrefs(std::string& error) {
     if (prefs_) return true;  // kept in memory over a restart
-    auto p = openSettings(dataDir_, error);
-    if (!p) return false;
-    prefs_ = std::move(p);
+    std::unique_ptr<PrefsStore> store = openStore_ ? openStore_(error) : openSettingsStore(dataDir_, error);
+    if (!store) return false;
+    auto faulty = std::make_unique<FaultyStore>(std::move(store));
+    faulty->failWith = storageFault_;
+    faults_ = faulty.get();
+    prefs_ = std::make_unique<Prefs>(std::move(faulty));
     return true;
+}
+
+void HeadlessApp::setStorageFault(SaveProblem problem) {
+    storageFault_ = problem;
+    if (faults_) faults_->failWith = problem;
 }
 
 bool HeadlessApp::start(std::string& error) {
@@ -44,7 +52,11 @@ bool HeadlessApp::start(std::string& error) {
 
 bool HeadlessApp::restart(std::string& error) {
     engine_.reset();
-    if (settingsOnDisk()) prefs_.reset();  // read back from the disk, as after a kill
+    // Read back from the store, as after a kill; a store only in memory is kept as it is.
+    if (openStore_ || settingsOnDisk()) {
+        faults_ = nullptr;
+        prefs_.reset();
+    }
     options_.fresh = false;
     ads_.bannerRequested = false;
     return start(error);

@@ -1,9 +1,11 @@
 #pragma once
 // The game without a window: services in simulated time, restartable like a killed app.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Options.h"
+#include "backends/headless/FaultyStore.h"
 #include "backends/headless/HeadlessAds.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
@@ -23,6 +25,14 @@ public:
     // Ends the app as if killed and starts it again on the same stored settings.
     bool restart(std::string& error);
     void setScreen(int w, int h);
+    // Every write from now on fails with this problem (None: they go through again); kept
+    // across restarts, like a full disk.
+    void setStorageFault(SaveProblem problem);
+    // Where the stored settings live: by default the SQLite file in the data folder. Called at
+    // every start; tests pass a store that outlives the app.
+    using StoreOpener = std::function<std::unique_ptr<PrefsStore>(std::string& error)>;
+    void setStoreOpener(StoreOpener open) { openStore_ = std::move(open); }
+    FaultyStore& storeFaults() { return *faults_; }
 
     Engine& engine() { return *engine_; }
     Prefs& prefs() { return *prefs_; }
@@ -42,6 +52,9 @@ private:
     std::string dataDir_;
     std::string firstScene_;
     ControllerRegistry registry_;
+    StoreOpener openStore_;
+    SaveProblem storageFault_ = SaveProblem::None;
+    FaultyStore* faults_ = nullptr;  // in front of the store, owned by prefs_
     std::unique_ptr<Prefs> prefs_;
     HeadlessAudio audio_;
     HeadlessAds ads_;

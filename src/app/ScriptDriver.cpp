@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/StateDoc.h"
+#include "platform/Prefs.h"
 #include "platform/ButtonPress.h"
 #include "core/GameMgr.h"
 #include "rooms/RoomRootMgr.h"
@@ -52,6 +53,11 @@ ScriptDriver::ScriptDriver(HeadlessApp& app, std::ostream& out, std::ostream& er
 
 void ScriptDriver::fail(int code, const std::string& message) { throw Failure{code, message}; }
 
+namespace {
+struct Stopped {};
+constexpr int kStopped = -1;
+}  // namespace
+
 int ScriptDriver::run(std::istream& script) {
     try {
         firstFrame();
@@ -60,12 +66,36 @@ int ScriptDriver::run(std::istream& script) {
         return f.code;
     }
     std::string line;
+    noteSaveFailures();
     while (std::getline(script, line)) {
         ++lineNo_;
         int rc = runLine(line);
-        if (rc != Ok) return rc;
+        if (rc == kStopped) return Ok;
+        if (rc != Ok) {
+            reportUnexpectedSaveFailure();
+            return rc;
+        }
     }
-    return Ok;
+    return reportUnexpectedSaveFailure() ? BadStep : Ok;
+}
+
+// A write that failed ends the script with exit 2, unless the script says it expects it.
+void ScriptDriver::noteSaveFailures() {
+    Prefs& prefs = app_.prefs();
+    if (prefs.problem() == SaveProblem::None) failureExpected_ = false;  // the next failure is news
+    if (prefs.failedWrites() == failuresSeen_) return;
+    failuresSeen_ = prefs.failedWrites();
+    if (prefs.problem() != SaveProblem::None && !failureExpected_ && unexpectedFailureLine_ < 0) {
+        unexpectedFailureLine_ = lineNo_;
+        unexpectedFailure_ = prefs.problemDetail();
+    }
+}
+
+bool ScriptDriver::reportUnexpectedSaveFailure() {
+    if (unexpectedFailureLine_ < 0) return false;
+    err_ << "line " << unexpectedFailureLine_ << ": progress could not be saved: " << unexpectedFailure_
+         << " (a script that means this says: expect save.failed == true)\n";
+    return true;
 }
 
 // Comments start at a '#' outside quotes; commands are separated by " ; ".
@@ -109,15 +139,18 @@ int ScriptDriver::runLine(const std::string& line) {
                 std::vector<Words> body{Words(head.begin() + 2, head.end())};
                 body.insert(body.end(), commands.begin() + long(i) + 1, commands.end());
                 for (long k = 0; k < n; ++k)
-                    for (auto& b : body) runCommand(b);
+                    for (auto& b : body) runChecked(b);
                 return Ok;
             }
-            runCommand(commands[i]);
+            runChecked(commands[i]);
         }
         return Ok;
     } catch (const Failure& f) {
+        noteSaveFailures();
         err_ << "line " << lineNo_ << ": " << f.message << "\n";
         return f.code;
+    } catch (const Stopped&) {
+        return kStopped;
     }
 }
 
@@ -126,6 +159,12 @@ static double number(const std::string& s, const char* what) {
     double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end || !std::isfinite(v)) throw std::invalid_argument(what);
     return v;
+}
+
+void ScriptDriver::runChecked(const Words& w) {
+    runCommand(w);
+    noteSaveFailures();
+    if (stopWhen && stopWhen()) throw Stopped{};
 }
 
 void ScriptDriver::checkAlive() {
@@ -232,6 +271,11 @@ void ScriptDriver::set(const Words& w) {
         double sw = number(w[2], "width"), sh = number(w[3], "height");
         if (sw < 16 || sh < 16 || sw > 16384 || sh > 16384) fail(BadStep, "screen size out of range");
         app_.setScreen(int(sw), int(sh));
+    } else if (what == "storage" && w.size() == 3 &&
+               (w[2] == "ok" || w[2] == "full" || w[2] == "denied" || w[2] == "unavailable")) {
+        app_.setStorageFault(w[2] == "ok" ? SaveProblem::None
+                             : w[2] == "full" ? SaveProblem::Full
+                             : w[2] == "denied" ? SaveProblem::NoPermission : SaveProblem::Unavailable);
     } else if (what == "pref" && w.size() == 4) {
         const std::string& v = w[3];
         char* end = nullptr;
@@ -241,7 +285,7 @@ void ScriptDriver::set(const Words& w) {
         else app_.prefs().setString(w[2], v);
     } else {
         fail(BadStep, "usage: set network on|off, set ads ok|fail|never, set reward yes|no, "
-                      "set screen W H, set pref KEY VALUE");
+                      "set screen W H, set pref KEY VALUE, set storage ok|full|denied|unavailable");
     }
 }
 
@@ -311,6 +355,11 @@ void ScriptDriver::expect(const Words& w) {
             double a = got->get<double>(), b = expected.get<double>();
             ok = op == "<" ? a < b - 1e-9 : op == "<=" ? a <= b + 1e-4 : op == ">" ? a > b + 1e-9 : a >= b - 1e-4;
         }
+    }
+    if (ok && path == "save.failed" && op == "==" && expected == json(true)) {
+        // The script means the failure: it and those until saving works again are expected.
+        failureExpected_ = true;
+        unexpectedFailureLine_ = -1;
     }
     if (!ok)
         fail(ExpectFailed, "expect " + path + " " + op + " " + want + ": got " + (got ? valueText(*got) : "nothing"));

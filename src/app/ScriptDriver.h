@@ -1,5 +1,6 @@
 #pragma once
 // Runs a script of player actions and expectations against the headless game.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,6 +19,8 @@ public:
     int run(std::istream& script);
     // Screenshot writer, provided by a renderer backend.
     std::function<bool(Engine&, const std::string& path, std::string& error)> screenshot;
+    // Checked after every command; once true the run ends there, as if the app was killed.
+    std::function<bool()> stopWhen;
 
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -28,6 +31,7 @@ private:
     int runLine(const std::string& line);
     void runCommand(const Words& w);  // throws Failure
     void firstFrame();
+    void runChecked(const Words& w);  // runCommand, then the checks after every command
     void advanceFrames(long n);
     void tap(const Words& w);
     void tapAt(float x, float y);
@@ -36,6 +40,8 @@ private:
     void select(const std::string& item);
     void set(const Words& w);
     void checkAlive();
+    void noteSaveFailures();
+    bool reportUnexpectedSaveFailure();
     [[noreturn]] void fail(int code, const std::string& message);
 
     HeadlessApp& app_;
@@ -43,6 +49,11 @@ private:
     std::ostream& err_;
     int lineNo_ = 0;
     bool paused_ = false;  // between pause and resume: the app is in the background
+    // Failed writes the script has not declared with `expect save.failed == true`.
+    std::uint64_t failuresSeen_ = 0;
+    bool failureExpected_ = false;  // declared for the failures until saving works again
+    int unexpectedFailureLine_ = -1;  // -1: none
+    std::string unexpectedFailure_;
 };
 
 // Splits a line into words: spaces separate, "double quotes" group, \n and \" escape.

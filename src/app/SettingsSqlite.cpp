@@ -7,6 +7,10 @@ std::unique_ptr<Prefs> openSettings(const std::string& dataDir, std::string& err
     return SqlitePrefs::open(dataDir, error);
 }
 
+std::unique_ptr<PrefsStore> openSettingsStore(const std::string& dataDir, std::string& error) {
+    return SqliteStore::open(dataDir, error);
+}
+
 bool settingsOnDisk() { return true; }
 
 }  // namespace mz

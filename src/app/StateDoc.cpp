@@ -41,6 +41,12 @@ json buildStateDoc(HeadlessApp& app) {
     for (auto& [k, v] : app.prefs().all())
         prefs[k] = std::holds_alternative<int>(v) ? json(std::get<int>(v)) : json(std::get<std::string>(v));
     doc["prefs"] = prefs;
+    const Prefs& p = app.prefs();
+    doc["save"] = {{"failed", p.problem() != SaveProblem::None},
+                   {"reason", saveProblemName(p.problem())},
+                   {"detail", p.problemDetail()},
+                   {"unsaved", p.hasUnsaved()},
+                   {"notice", e.saveNoticeText()}};
     doc["soundLog"] = app.audio().log();
     doc["opened"] = app.url().opened();
     json shared = json::array();

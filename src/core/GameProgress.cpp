@@ -8,26 +8,20 @@
 
 namespace mz {
 
-namespace {
-std::string zeros(std::size_t n) {
-    return joinList(std::vector<int>(n, 0));
-}
-}  // namespace
-
 void GameMgr::initSetUp() {
-    const std::string defItem = zeros(14), defFlg = zeros(14), defHint = zeros(34), defHaving = ",,,,,";
-    std::vector<int> items, flags, hints;
-    if (!readNumberList(prefs().getString(Const::KEY_ITEM, defItem), 14, 14, items))
-        readNumberList(defItem, 14, 14, items);
-    if (!readNumberList(prefs().getString(Const::KEY_FLG, defFlg), 13, 14, flags))
-        readNumberList(defFlg, 13, 14, flags);
-    if (!readNumberList(prefs().getString(Const::KEY_HINT, defHint), 34, 34, hints))
-        readNumberList(defHint, 34, 34, hints);
-    auto having = splitList(prefs().getString(Const::KEY_HAVING, defHaving));
-    bool havingOk = having.size() == 6;
-    for (auto& h : having)
-        if (!h.empty() && Const::findMessage(h).empty()) havingOk = false;  // not an item key
-    if (!havingOk) having = splitList(defHaving);
+    auto list = [this](const char* key) -> std::optional<std::string> {
+        auto v = prefs().get(key);
+        if (v && std::holds_alternative<std::string>(*v)) return std::get<std::string>(*v);
+        return std::nullopt;  // absent, or stored with the other type
+    };
+    // A kill or a damaged file may leave the bar and the items disagreeing; they are made to
+    // agree here, and the next save stores both.
+    StoredProgress stored = readStoredProgress(list(Const::KEY_ITEM), list(Const::KEY_HAVING),
+                                               list(Const::KEY_FLG), list(Const::KEY_HINT));
+    const auto& items = stored.items;
+    const auto& having = stored.having;
+    const auto& flags = stored.flags;
+    const auto& hints = stored.hints;
 
     hintMode = prefs().getInt(Const::HINT_MODE, 1);
     sceneStatus = prefs().getInt(Const::SCENE_STATUS, 0);
@@ -38,10 +32,10 @@ void GameMgr::initSetUp() {
         itemDic[Const::itemList[i]] = items[i];
         itemNumDic[Const::itemList[i]] = int(i);
     }
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         havingArray[i] = having[i];
         if (having[i].empty()) havingImageList[i]->setShown(false);
-        else havingImageList[i]->setSprite(itemImageList[itemNumDic[having[i]]]);
+        else havingImageList[i]->setSprite(itemImageList[std::size_t(itemNumDic[having[i]])]);
     }
     flgDic.clear();
     for (std::size_t i = 0; i < Const::flagList.size(); ++i) flgDic[Const::flagList[i]] = flags[i];
@@ -101,6 +95,8 @@ bool GameMgr::updateValue(const std::string& key, int value) {
         showMessage("これ以上持てないや。。。");
         return false;
     }
+    // The play time, the items and the bar are stored as one write.
+    Prefs::Batch batch(prefs());
     int state = value == UPDATE_USE_A ? 2 : (value == UPDATE_GET_SILENT || value == UPDATE_GET_SILENT_A) ? 1 : value;
     itemDic[key] = state;
     if (value != UPDATE_GET_SILENT_A && value != UPDATE_USE_A) {
@@ -146,6 +142,7 @@ bool GameMgr::updateValue(const std::string& key, int value) {
 }
 
 void GameMgr::updateFlg(const std::string& key, int value) {
+    Prefs::Batch batch(prefs());
     saveTime();
     flgDic[key] = value;
     std::vector<int> v;
@@ -155,6 +152,7 @@ void GameMgr::updateFlg(const std::string& key, int value) {
 }
 
 void GameMgr::updateHint(const std::string& key, int value, bool isSave) {
+    Prefs::Batch batch(prefs());
     saveTime();
     hintDic[key] = value;
     std::string partner = Const::hintPartner(key);

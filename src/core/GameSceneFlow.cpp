@@ -45,12 +45,14 @@ void GameMgr::PushSettingBtn(int index) {
             sSoundOnBtn->setShown(false);
             sSoundOffBtn->setShown(true);
             break;
-        case 2:
+        case 2: {
             playSE(SoundMgr::GAME_CLICK);
+            Prefs::Batch batch(prefs());
             saveTime();
             prefs().setInt(Const::GETAD, 1);
             loadScene("TitleScene");
             break;
+        }
         case 3:
             playSE(SoundMgr::GAME_CLICK);
             hintMode = 1;

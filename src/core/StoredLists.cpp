@@ -1,5 +1,7 @@
 #include "core/StoredLists.h"
 
+#include "core/Const.h"
+
 #include <charconv>
 
 namespace mz {
@@ -51,6 +53,74 @@ bool readNumberList(const std::string& text, std::size_t count, std::size_t altC
     }
     out = v;
     return true;
+}
+
+}  // namespace mz
+
+namespace mz {
+
+namespace {
+int itemIndex(const std::string& key) {
+    for (std::size_t i = 0; i < Const::itemList.size(); ++i)
+        if (key == Const::itemList[i]) return int(i);
+    return -1;
+}
+}  // namespace
+
+bool reconcileBar(const std::vector<int>& items, std::array<std::string, 6>& having) {
+    bool changed = false;
+    for (auto& slot : having) {
+        if (slot.empty()) continue;
+        int i = itemIndex(slot);
+        if (i < 0 || std::size_t(i) >= items.size() || items[std::size_t(i)] != 1) {
+            slot.clear();
+            changed = true;
+        }
+    }
+    for (std::size_t i = 0; i < items.size() && i < Const::itemList.size(); ++i) {
+        if (items[i] != 1) continue;
+        bool inBar = false;
+        for (auto& slot : having) inBar |= slot == Const::itemList[i];
+        if (inBar) continue;
+        for (auto& slot : having)
+            if (slot.empty()) {
+                slot = Const::itemList[i];
+                changed = true;
+                break;
+            }
+    }
+    return changed;
+}
+
+StoredProgress readStoredProgress(const std::optional<std::string>& item, const std::optional<std::string>& having,
+                                  const std::optional<std::string>& flg, const std::optional<std::string>& hint) {
+    const std::size_t nItems = Const::itemList.size(), nFlags = Const::flagList.size(), nHints = Const::hintList.size();
+    StoredProgress p;
+    // "FLG" is read with its 13 entries or with the 14 of its default.
+    auto numbers = [](const std::optional<std::string>& text, std::size_t count, std::size_t alt,
+                      std::vector<int>& out, bool& fellBack) {
+        if (text && readNumberList(*text, count, alt, out)) return;
+        fellBack = text.has_value();
+        out.assign(count, 0);
+    };
+    numbers(item, nItems, nItems, p.items, p.itemsFellBack);
+    numbers(flg, nFlags, nFlags + 1, p.flags, p.flagsFellBack);
+    p.flags.resize(nFlags);
+    numbers(hint, nHints, nHints, p.hints, p.hintsFellBack);
+
+    std::vector<std::string> slots = having ? splitList(*having) : std::vector<std::string>(6);
+    bool ok = slots.size() == 6;
+    for (auto& s : slots)
+        if (!s.empty() && itemIndex(s) < 0) ok = false;  // not an item key
+    if (ok) std::copy(slots.begin(), slots.end(), p.having.begin());
+    p.havingFellBack = having && !ok;
+
+    // A damaged item list loses less if the bar's word is kept: what it holds is held.
+    if (p.itemsFellBack)
+        for (auto& s : p.having)
+            if (!s.empty()) p.items[std::size_t(itemIndex(s))] = 1;
+    p.barRepaired = reconcileBar(p.items, p.having);
+    return p;
 }
 
 }  // namespace mz

@@ -2,6 +2,7 @@
 
 #include "platform/Ads.h"
 #include "platform/Audio.h"
+#include "platform/Prefs.h"
 #include "platform/Services.h"
 
 namespace mz {
@@ -41,6 +42,8 @@ void Engine::unloadScene() {
 
 bool Engine::loadScene(const std::string& name) {
     unloadScene();
+    // A scene change is a moment to retry what is unsaved and keep the journal short.
+    if (platform_.prefs) platform_.prefs->flush();
     if (nextScreen_.x > 0) {
         screen_ = nextScreen_;
         nextScreen_ = {0, 0};
@@ -101,6 +104,8 @@ void Engine::pointerUp(Vec2 p) {
 void Engine::pause(bool paused) {
     if (!scene_) return;
     for (auto& c : scene_->controllers()) c->onPause(paused);
+    // The app may be ended in the background without another word.
+    if (platform_.prefs) platform_.prefs->flush();
 }
 
 void Engine::frame(double dt) {
@@ -129,6 +134,7 @@ void Engine::frame(double dt) {
     scene_->tasks().update(time_, frame_);
     scene_->tweens().update(float(dt));
     if (!pending_.empty()) switchScene();
+    if (platform_.prefs && scene_) saveNotice_.update(*this, *platform_.prefs);
 }
 
 }  // namespace mz

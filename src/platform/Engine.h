@@ -8,6 +8,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Geometry.h"
+#include "platform/SaveNotice.h"
 #include "platform/Scene.h"
 
 namespace mz {
@@ -70,6 +71,9 @@ public:
     Vec2 screenToCanvas(Vec2 px) const;
     void pause(bool paused);
 
+    // The line telling the player that saving failed or works again ("" when none shows).
+    std::string saveNoticeText() const { return saveNotice_.text(); }
+
     // Called after each handler a tap ran (the driver uses it to trace).
     std::function<void(View*)> onButton;
 
@@ -90,6 +94,7 @@ private:
     double time_ = 0;
     std::uint64_t frame_ = 0;
     View* pressed_ = nullptr;
+    SaveNotice saveNotice_;
 };
 
 }  // namespace mz

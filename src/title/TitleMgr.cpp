@@ -117,6 +117,8 @@ void TitleMgr::startNewGame() {
 
 void TitleMgr::GoNext() {
     fadeImg->setShown(true);
+    // The new-game reset is one write: a kill never leaves half of it.
+    Prefs::Batch batch(prefs());
     prefs().setInt(Const::INIT, 1);
     if (sceneFlg) {
         int sound = prefs().getInt(Const::SOUND, 0);

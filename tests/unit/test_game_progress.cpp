@@ -119,7 +119,9 @@ TEST(GameProgress, SilentCodesReachTheStoreOnlyWithTheNextSave) {
     EXPECT_EQ(k.mgr().havingArray[1], Const::ITEM_KEY);
 }
 
-// A damaged list falls back to its default; the other lists are kept.
+// A damaged list falls back to its default; the other lists are kept, and the bar and the
+// items are made to agree again: a damaged item list keeps what the bar holds, a damaged bar
+// gets back the held items.
 struct DamagedList {
     const char* key;
     const char* stored;
@@ -140,8 +142,11 @@ TEST_P(StoredListFallback, OnlyTheDamagedListIsReset) {
     ASSERT_NO_THROW(k.restart());
     auto& m = k.mgr();
     std::string key = GetParam().key;
-    EXPECT_EQ(m.itemDic[Const::ITEM_YUNOMI], key == "ITEM" ? 0 : 1);
-    EXPECT_EQ(m.havingArray[0], key == "HAVING" ? "" : Const::ITEM_YUNOMI);
+    EXPECT_EQ(m.itemDic[Const::ITEM_YUNOMI], 1);
+    EXPECT_EQ(m.havingArray[0], Const::ITEM_YUNOMI);
+    for (auto* item : Const::itemList)
+        EXPECT_EQ(m.itemDic[item], item == std::string(Const::ITEM_YUNOMI) ? 1 : 0) << item;
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(m.havingArray[std::size_t(i)], "") << i;
     EXPECT_EQ(m.flgDic[Const::DATA_INPUT_TANA], key == "FLG" ? 0 : 1);
     EXPECT_EQ(m.hintDic[Const::HINT_A_1_1_1], key == "HINT" ? 0 : 1);
     EXPECT_EQ(m.currentRoomKey(), "A");
@@ -239,6 +244,40 @@ TEST(StoredLists, DecimalEntriesOnly) {
     for (const char* bad : {"", " 1", "1 ", "+1", "1.5", "0x1", "99999999999"}) EXPECT_FALSE(parseDecimal(bad, v)) << bad;
     EXPECT_EQ(joinList(splitList(",,a,,")), ",,a,,");
     EXPECT_EQ(splitList(",,,,,").size(), 6u);
+}
+
+// The bar and the item list are made to agree on loading, whatever left them apart.
+struct BarCase {
+    const char* name;
+    std::optional<std::string> item, having;
+    const char* expectItem;
+    const char* expectHaving;
+};
+
+const BarCase kBarCases[] = {
+    {"held but not in the bar: first free slot", "1,0,0,0,0,0,0,0,0,0,0,0,0,0", ",ITEM_REMOTE,,,,",
+     "1,0,0,0,0,0,0,0,0,0,0,0,0,0", "ITEM_YUNOMI,,,,,"},
+    {"used but left in the bar: emptied", "2,0,0,1,0,0,0,0,0,0,0,0,0,0", ",ITEM_100YEN,ITEM_YUNOMI,,,",
+     "2,0,0,1,0,0,0,0,0,0,0,0,0,0", ",ITEM_100YEN,,,,"},
+    {"several missing, in item order", "1,0,1,0,0,0,0,0,0,0,0,0,1,0", ",ITEM_OCHA_CAN,,,,",
+     "1,0,1,0,0,0,0,0,0,0,0,0,1,0", "ITEM_YUNOMI,ITEM_OCHA_CAN,ITEM_REMOTE,,,"},
+    {"a held item twice stays twice", "0,0,0,0,0,0,0,1,0,0,0,0,0,0", "ITEM_KEY,ITEM_KEY,,,,",
+     "0,0,0,0,0,0,0,1,0,0,0,0,0,0", "ITEM_KEY,ITEM_KEY,,,,"},
+    {"a damaged bar gets the held items back", "1,0,1,0,0,0,0,0,0,0,0,0,0,0", "ITEM_YUNOMI,,,",
+     "1,0,1,0,0,0,0,0,0,0,0,0,0,0", "ITEM_YUNOMI,ITEM_OCHA_CAN,,,,"},
+    {"a damaged item list keeps what the bar holds", "1,x", ",ITEM_SAW,,,,ITEM_KEY",
+     "0,0,0,0,0,0,0,1,0,0,0,1,0,0", ",ITEM_SAW,,,,ITEM_KEY"},
+    {"more held than the bar holds", "1,1,1,1,1,1,1,1,0,0,0,0,0,0", ",,,,,",
+     "1,1,1,1,1,1,1,1,0,0,0,0,0,0", "ITEM_YUNOMI,ITEM_OCHA_SET,ITEM_OCHA_CAN,ITEM_100YEN,ITEM_FUTON,ITEM_HANDLE"},
+    {"nothing stored", std::nullopt, std::nullopt, "0,0,0,0,0,0,0,0,0,0,0,0,0,0", ",,,,,"},
+};
+
+TEST(StoredLists, TheBarAndTheItemsAreMadeToAgree) {
+    for (const BarCase& c : kBarCases) {
+        StoredProgress p = readStoredProgress(c.item, c.having, std::nullopt, std::nullopt);
+        EXPECT_EQ(joinList(p.items), c.expectItem) << c.name;
+        EXPECT_EQ(joinList(std::vector<std::string>(p.having.begin(), p.having.end())), c.expectHaving) << c.name;
+    }
 }
 
 }  // namespace

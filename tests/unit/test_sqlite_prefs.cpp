@@ -1,5 +1,7 @@
 #include "backends/sqlite/SqlitePrefs.h"
 
+#include "FullDiskVfs.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -84,7 +86,7 @@ std::string makeDatabaseBytes(const TempDir& dir) {
         auto prefs = openOk(dir);
         for (int i = 0; i < 300; ++i)
             prefs->setString("KEY_" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
-        EXPECT_EQ(prefs->lastError(), "");
+        EXPECT_EQ(prefs->problem(), mz::SaveProblem::None);
     }
     EXPECT_FALSE(fs::exists(dir.path() / "settings.db-wal"));
     return readBytes(dir.db());
@@ -127,7 +129,7 @@ TEST(SqlitePrefs, ValuesAndTypesSurviveCloseAndReopen) {
         ASSERT_TRUE(prefs);
         apply(*prefs, w.key, w.value);
         apply(model, w.key, w.value);
-        EXPECT_EQ(prefs->lastError(), "") << w.key;
+        EXPECT_EQ(prefs->problem(), mz::SaveProblem::None) << w.key;
         EXPECT_EQ(prefs->get(w.key), std::optional<PrefValue>(w.value)) << w.key;
     }
     auto prefs = openOk(dir);
@@ -158,7 +160,7 @@ TEST(SqlitePrefs, DeletesPersist) {
         auto prefs = openOk(dir);
         prefs->deleteKey("ITEM");
         prefs->deleteKey("NEVER_SET");
-        EXPECT_EQ(prefs->lastError(), "");
+        EXPECT_EQ(prefs->problem(), mz::SaveProblem::None);
         EXPECT_FALSE(prefs->hasKey("ITEM"));
     }
     {
@@ -256,24 +258,92 @@ TEST_P(SqlitePrefsDamaged, IsReportedAndLeftUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SqlitePrefsDamaged, ::testing::ValuesIn(kDamage), damageName);
 
-TEST(SqlitePrefs, DatabaseOfAnotherLayoutIsRefusedAndLeftUntouched) {
+// Files that are not the settings of this game: refused before anything is written to them.
+struct ForeignCase {
+    const char* name;
+    const char* expect;  // in the message
+    const char* sql;     // run on a new database; nullptr: `bytes` is the whole file
+    const char* bytes;
+    std::size_t size;
+};
+
+const ForeignCase kForeign[] = {
+    {"another layout of the table", "unexpected layout",
+     "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('SOUND', 1);", nullptr, 0},
+    {"another program's database", "unexpected layout",
+     "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x');", nullptr, 0},
+    {"a view by the table's name", "unexpected layout",
+     "CREATE TABLE t (x); CREATE VIEW prefs AS SELECT x AS key, x AS int_value, x AS text_value FROM t;",
+     nullptr, 0},
+    {"our table beside another", "unexpected layout",
+     "CREATE TABLE prefs ( key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT,"
+     " CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID; CREATE TABLE extra (x);",
+     nullptr, 0},
+    {"an empty database file", "unexpected layout", "PRAGMA user_version = 1;", nullptr, 0},
+    {"an empty file", "not a database (the file is empty)", nullptr, "", 0},
+    {"one byte", "not a database", nullptr, "S", 1},
+    {"the start of a header", "not a database", nullptr, "SQLite for", 10},
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
+
+class SqlitePrefsForeign : public ::testing::TestWithParam<ForeignCase> {};
+
+TEST_P(SqlitePrefsForeign, IsRefusedBeforeItIsTouched) {
+    const ForeignCase& c = GetParam();
     TempDir dir;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-                           "INSERT INTO prefs VALUES ('SOUND', 1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    if (c.sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    } else {
+        writeBytes(dir.db(), std::string(c.bytes, c.size));
+    }
     const std::string before = readBytes(dir.db());
 
     std::string error;
     EXPECT_EQ(SqlitePrefs::open(dir.str(), error), nullptr);
     EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
-    EXPECT_NE(error.find("unexpected layout"), std::string::npos) << error;
-    // Still a rollback-journal file: not even the journal mode was switched.
+    EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+    // Byte for byte as it was: not even switched to the write-ahead journal.
     EXPECT_TRUE(readBytes(dir.db()) == before);
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.db-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePrefsForeign, ::testing::ValuesIn(kForeign),
+                         [](const ::testing::TestParamInfo<ForeignCase>& p) {
+                             std::string n = p.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST(SqlitePrefs, ANewFileAppearsOnlyWhole) {
+    TempDir dir;
+    // What a creation killed half-way left, and the journal of a database deleted by hand.
+    writeBytes(dir.path() / "settings.db.new", "half");
+    writeBytes(dir.path() / "settings.db-wal", randomBytes(5000, 3));
+    {
+        auto prefs = openOk(dir);
+        ASSERT_TRUE(prefs);
+        EXPECT_TRUE(prefs->all().empty());
+        prefs->setInt("INIT", 1);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.db.new"));
+    EXPECT_EQ(openOk(dir)->all(), (std::map<std::string, PrefValue>{{"INIT", 1}}));
+}
+
+TEST(SqlitePrefs, FlushEmptiesTheJournal) {
+    TempDir dir;
+    auto prefs = openOk(dir);
+    for (int i = 0; i < 20; ++i) prefs->setString("ITEM", std::to_string(i));
+    const fs::path wal = dir.path() / "settings.db-wal";
+    ASSERT_TRUE(fs::exists(wal));
+    EXPECT_GT(fs::file_size(wal), 0u);
+    prefs->flush();
+    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(prefs->getString("ITEM", ""), "19");
 }
 
 TEST(SqlitePrefs, UnopenablePlacesAreReported) {
@@ -315,69 +385,60 @@ TEST(SqlitePrefs, WritesToAVanishedFileFailAndKeepMemory) {
     fs::remove(dir.db());
 
     prefs->setInt("GAME_TIME", 20);
-    EXPECT_NE(prefs->lastError().find(dir.db().string()), std::string::npos) << prefs->lastError();
-    EXPECT_NE(prefs->lastError().find("GAME_TIME"), std::string::npos) << prefs->lastError();
-    prefs->clearLastError();
+    EXPECT_EQ(prefs->problem(), mz::SaveProblem::Unavailable);
+    EXPECT_NE(prefs->problemDetail().find(dir.db().string()), std::string::npos) << prefs->problemDetail();
+    EXPECT_NE(prefs->problemDetail().find("GAME_TIME"), std::string::npos) << prefs->problemDetail();
+    // Every later write is tried again, together with what is waiting, and fails as well.
+    const auto failed = prefs->failedWrites();
     prefs->setString("NEW", "x");
-    EXPECT_NE(prefs->lastError(), "");
-    prefs->clearLastError();
     prefs->deleteKey("ITEM");
-    EXPECT_NE(prefs->lastError(), "");
-    prefs->clearLastError();
     prefs->deleteAll();
-    EXPECT_NE(prefs->lastError(), "");
+    prefs->setInt("SOUND", 1);
+    EXPECT_EQ(prefs->failedWrites(), failed + 4);
+    EXPECT_TRUE(prefs->hasUnsaved());
 
-    EXPECT_EQ(prefs->all(), (std::map<std::string, PrefValue>{{"GAME_TIME", 10}, {"ITEM", "1,0"}}));
+    // The game reads what it wrote; the store holds what it last stored.
+    EXPECT_EQ(prefs->all(), (std::map<std::string, PrefValue>{{"SOUND", 1}}));
+    EXPECT_EQ(prefs->store().all(), (std::map<std::string, PrefValue>{{"GAME_TIME", 10}, {"ITEM", "1,0"}}));
 }
 
-// Stands in for a full disk: the process may not grow any file past `bytes`.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(SqlitePrefs, WriteOnAFullDiskFailsKeepsMemoryAndRecovers) {
+    mz::test::FullDiskVfs disk;
     TempDir dir;
     auto prefs = openOk(dir);
     prefs->setString("ITEM", "1,0");
     const std::string big(1 << 20, 'x');
-    std::optional<PrefValue> afterFailedSet;
-    std::string error;
+    disk.full = true;
     {
-        // Nothing may print while the limit holds, so the checks come after.
-        FileSizeLimit limit(256 * 1024);
+        mz::Prefs::Batch batch(*prefs);
+        prefs->setString("HAVING", "ITEM_KEY,,,,,");
         prefs->setString("ITEM", big);
-        afterFailedSet = prefs->get("ITEM");
-        error = prefs->lastError();
     }
+    disk.full = false;
+    std::optional<PrefValue> stored = prefs->store().get("ITEM"), read = prefs->get("ITEM");
+    const mz::SaveProblem problem = prefs->problem();
+    const std::string detail = prefs->problemDetail();
     // (EXPECT_TRUE: a failure must not print a megabyte.)
-    EXPECT_TRUE(afterFailedSet == std::optional<PrefValue>("1,0")) << "memory changed by a failed write";
-    EXPECT_NE(error.find(dir.db().string()), std::string::npos) << error;
-    EXPECT_NE(error.find("ITEM"), std::string::npos) << error;
+    EXPECT_TRUE(stored == std::optional<PrefValue>("1,0")) << "the store changed by a failed write";
+    EXPECT_FALSE(prefs->store().get("HAVING").has_value()) << "half of a batch was stored";
+    EXPECT_TRUE(read == std::optional<PrefValue>(big)) << "the game lost what it wrote";
+    EXPECT_EQ(problem, mz::SaveProblem::Full) << detail;
+    EXPECT_NE(detail.find(dir.db().string()), std::string::npos) << detail;
+    EXPECT_NE(detail.find("ITEM"), std::string::npos) << detail;
+    EXPECT_EQ(prefs->takeNotice(), mz::Prefs::Notice::Failed);
 
-    prefs->clearLastError();
-    prefs->setString("HAVING", ",,,,,");
-    EXPECT_EQ(prefs->lastError(), "");
+    // The next write takes what is waiting along, and the player hears that saving works again.
+    prefs->setInt("GAME_TIME", 5);
+    EXPECT_EQ(prefs->problem(), mz::SaveProblem::None);
+    EXPECT_FALSE(prefs->hasUnsaved());
+    EXPECT_EQ(prefs->takeNotice(), mz::Prefs::Notice::Recovered);
     prefs.reset();
 
     prefs = openOk(dir);
-    EXPECT_TRUE(prefs->getString("ITEM", "") == "1,0") << "disk changed by a failed write";
-    EXPECT_EQ(prefs->getString("HAVING", ""), ",,,,,");
-    EXPECT_EQ(prefs->all().size(), 2u);
+    EXPECT_TRUE(prefs->getString("ITEM", "") == big);
+    EXPECT_EQ(prefs->getString("HAVING", ""), "ITEM_KEY,,,,,");
+    EXPECT_EQ(prefs->getInt("GAME_TIME", 0), 5);
+    EXPECT_EQ(prefs->all().size(), 3u);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,7 +469,7 @@ TEST(SqlitePrefs, WriteSurvivesKillRightAfterItReturned) {
             auto prefs = SqlitePrefs::open(dir.str(), error);
             if (!prefs) _exit(2);
             apply(*prefs, w.key, w.value);
-            if (!prefs->lastError().empty()) _exit(3);
+            if (prefs->problem() != mz::SaveProblem::None) _exit(3);
             const char done = 1;
             if (write(fds[1], &done, 1) != 1) _exit(4);
             // Keep writing so that the kill lands in the middle of another commit.
@@ -437,6 +498,52 @@ TEST(SqlitePrefs, WriteSurvivesKillRightAfterItReturned) {
         }
         EXPECT_EQ(stored, model.all()) << "after round " << round << " (" << w.key << ")";
     }
+}
+
+// A batch is one transaction: killed in the middle of any commit, its keys agree.
+TEST(SqlitePrefs, BatchSurvivesKillWhole) {
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        std::string error;
+        auto prefs = SqlitePrefs::open(dir.str(), error);
+        if (!prefs) _exit(2);
+        for (int n = 1;; ++n) {
+            {
+                mz::Prefs::Batch batch(*prefs);
+                prefs->setInt("GAME_TIME", n);
+                prefs->setString("ITEM", std::to_string(n));
+                prefs->setString("HAVING", std::to_string(n));
+            }
+            if (prefs->problem() != mz::SaveProblem::None) _exit(3);
+            if (n == 20) {
+                const char go = 1;
+                if (write(fds[1], &go, 1) != 1) _exit(4);
+            }
+        }
+    }
+    close(fds[1]);
+    char go = 0;
+    ssize_t got;
+    do got = read(fds[0], &go, 1);
+    while (got < 0 && errno == EINTR);
+    usleep(20000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fds[0]);
+    ASSERT_EQ(got, 1) << "writer failed, status " << status;
+
+    auto prefs = openOk(dir);
+    ASSERT_TRUE(prefs);
+    const int n = prefs->getInt("GAME_TIME", -1);
+    EXPECT_GE(n, 20);
+    EXPECT_EQ(prefs->getString("ITEM", ""), std::to_string(n));
+    EXPECT_EQ(prefs->getString("HAVING", ""), std::to_string(n));
 }
 
 }  // namespace
