@@ -19,6 +19,8 @@
 #include "core/Const.h"
 #include "rooms/RoomRootMgr.h"
 #include "rooms/a/RoomMgr_A_1_2.h"
+#include "title/TitleMgr.h"
+#include "ending/EndingMgr.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -342,6 +344,46 @@ TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
     }
     line->setText(oldLine);
     name->setText(oldName);
+}
+
+// The title and the ending: every fixed text in its box.
+TEST(LayoutRules, TitleAndEndingTextsFitTheirBoxes) {
+    for (const char* scene : {"TitleScene", "EndingScene"}) {
+        GameKit k(scene);
+        k.start();
+        k.frames(1);
+        TextMeter meter(k.engine());
+        View& root = k.engine().scene()->root();
+        int texts = 0;
+        std::function<void(View&)> walk = [&](View& v) {
+            if (v.text() && !v.textString().empty()) {
+                ++texts;
+                // Measured against the 640-wide game area, whatever the element's parent.
+                expectFits(meter, v, root, scene);
+            }
+            for (auto& c : v.children()) walk(*c);
+        };
+        walk(root);
+        EXPECT_GT(texts, 5) << scene;
+        // The lines the controllers write at run time, in the elements that show them.
+        auto lineIn = [&](View* v, const char* line) {
+            ASSERT_NE(v, nullptr);
+            std::string keep = v->textString();
+            v->setText(line);
+            expectFits(meter, *v, root, scene);
+            v->setText(keep);
+        };
+        for (auto& c : k.engine().scene()->controllers()) {
+            if (auto* t = dynamic_cast<TitleMgr*>(c.get())) {
+                for (auto* l : TitleMgr::sPhoneMessArray) lineIn(t->sPhoneMessText, l);
+                for (auto* l : TitleMgr::sPhoneNameArray) lineIn(t->sPhoneNameText, l);
+            }
+            if (auto* e = dynamic_cast<EndingMgr*>(c.get())) {
+                for (auto* l : EndingMgr::endingMess) lineIn(e->sCenterText, l);
+                lineIn(e->sMyText, EndingMgr::endingMess[2]);  // the traveller's own line
+            }
+        }
+    }
 }
 
 }  // namespace
