@@ -6,10 +6,10 @@
 # Writes <ID>.wav next to this script: 16-bit signed PCM, mono, 22050 Hz,
 # plain 44-byte WAV header (the game reads each clip's length from it).
 #
-# Loudness rule: the click is the loudest clip (-3 dBFS peak); every other
-# clip is normalised to a lower peak by its `finish` line. Sustained clips
-# (chimes, bells, tones) go well below the click's peak, so that their loudest
-# 50 ms are no louder than the click either.
+# Loudness: every clip is levelled by its `finish` line to the loudness of its
+# class (feedback, event, ambience, click; loudness.sh has the scale), as far as
+# the class's highest peak allows. The answers to the player stand out, the
+# clicks heard on every tap stay soft.
 #
 # Runs are repeatable: sox -R seeds its noise generators with a fixed number,
 # dither is off, and the scattered events (crackles, bubbles, syllables) are
@@ -76,12 +76,19 @@ mul() { sx -T "$T/$2.wav" "$T/$3.wav" "${W[@]}" "$T/$1.wav"; }
 # envelope NAME SECONDS EFFECT...: a constant 1.0 shaped by the effects (fade, amod ...).
 envelope() { local n=$1 l=$2; shift 2; gen "$n" synth "$l" square 0.01 "$@"; }
 
-# finish ID SRC PEAK_DB [FADE_IN [FADE_OUT]]: write the clip, faded at both ends
-# (no pops), without sub-bass, at the given peak.
+# shellcheck source=loudness.sh
+. "$OUT/loudness.sh"
+
+# finish ID SRC CLASS [FADE_IN [FADE_OUT]]: write the clip, faded at both ends (no
+# pops), without sub-bass, at the loudness of its class, or lower where the class's
+# peak limit comes first.
 finish() {
-  local id=$1 s=$2 peak=$3 fi=${4:-0.002} fo=${5:-0.01}
-  sx "$T/$s.wav" -b 16 -e signed-integer -c 1 -r "$RATE" "$OUT/$id.wav" \
-    highpass 60 fade h "$fi" -0 "$fo" gain -n "$peak"
+  local id=$1 s=$2 class=$3 fi=${4:-0.002} fo=${5:-0.01} target ceiling l g
+  read -r target ceiling <<<"$(level_of "$class")"
+  sx "$T/$s.wav" "${W[@]}" "$T/_finish.wav" highpass 60 fade h "$fi" -0 "$fo" gain -n -12
+  l=$(loudness "$T/_finish.wav")
+  g=$(awk -v t="$target" -v l="$l" -v c="$ceiling" 'BEGIN { g = t - l; if (g > c + 12) g = c + 12; printf "%.2f", g }')
+  sx "$T/_finish.wav" -b 16 -e signed-integer -c 1 -r "$RATE" "$OUT/$id.wav" gain "$g"
 }
 
 # Long beds of noise; each noisy sound cuts its own stretch out of them.
@@ -128,9 +135,9 @@ burst ck_n 0.5 12 40
 fx ck_nf ck_n bandpass 3000 1.2q
 mix click ck_a:0:0.6 ck_b:0:0.25 ck_nf:0:0.4
 fx click_p click pad 0 0.02
-finish GAME_CLICK click_p -3
-finish TITLE_CLICK click_p -3
-finish END1_CLICK click_p -3
+finish GAME_CLICK click_p click
+finish TITLE_CLICK click_p click
+finish END1_CLICK click_p click
 
 # ------------------------------------------------------------- find chime
 
@@ -145,7 +152,7 @@ chime_note fa 1319 900
 chime_note fb 1976 1000
 mix find_m fa:0:0.55 fb:0.11:0.45
 fx find find_m pad 0 0.1 reverb 30 50 40
-finish GAME_FIND find -12
+finish GAME_FIND find feedback
 
 # --------------------------------------------------------------- wheel turn
 
@@ -157,7 +164,7 @@ fx ch_f2 ch_n2 bandpass 3400 2q
 strike ch_r 30 1250 30
 mix change ch_f1:0:0.5 ch_r:0:0.2 ch_f2:0.028:0.45 ch_r:0.028:0.15
 fx change_p change pad 0 0.04
-finish GAME_CHANGE change_p -8
+finish GAME_CHANGE change_p click
 
 # ------------------------------------------------------------------ hint
 
@@ -167,7 +174,7 @@ strike hb_2 900 $((988 * 232 / 100)) 44
 strike hb_3 500 $((988 * 425 / 100)) 44
 mix hint hb_1::0.7 hb_2::0.2 hb_3::0.07
 fx hint_r hint pad 0 0.1 reverb 25 50 30
-finish GAME_HINT hint_r -14 0.004 0.1
+finish GAME_HINT hint_r event 0.004 0.1
 
 # --------------------------------------------------------------- correct
 
@@ -184,14 +191,14 @@ mnote cr3 1568 400
 mnote cr4 2093 1000
 mix correct cr1:0:0.3 cr2:0.085:0.3 cr3:0.17:0.3 cr4:0.255:0.4
 fx correct_r correct pad 0 0.1 reverb 30 50 50
-finish GAME_CORRECT correct_r -14
+finish GAME_CORRECT correct_r feedback
 
 # -------------------------------------------------------------- incorrect
 
 # "Bu-bu": two low, soft buzzes.
 gen ic_t synth 0.17 square 120 synth 0.17 sine mix 121 gain -12 lowpass 700 lowpass 900 fade h 0.01 -0 0.05
 mix incorrect ic_t:0:0.5 ic_t:0.24:0.5
-finish GAME_INCORRECT incorrect -14
+finish GAME_INCORRECT incorrect feedback
 
 # ---------------------------------------------------------------- coins
 
@@ -209,7 +216,7 @@ coin cn_b 106
 # Pick-up: "cha-rin", two pings close together.
 mix yen_get cn_a:0:0.5 cn_b:0.075:0.4
 fx yen_get_r yen_get pad 0 0.05 reverb 20 50 30
-finish GAME_100YEN_GET yen_get_r -9
+finish GAME_100YEN_GET yen_get_r event
 
 # Into the slot: a clink at the slot, a few rattles inside, then it settles.
 coin cn_c 94
@@ -218,7 +225,7 @@ burst th_n 3.1 20 30
 fx th_nf th_n bandpass 900 1q
 mix thunk th_a::0.6 th_nf::0.4
 mix yen_in cn_a:0:0.45 cn_c:0.19:0.25 cn_b:0.3:0.18 cn_c:0.37:0.12 cn_a:0.415:0.08 thunk:0.47:0.35
-finish GAME_100YEN_IN yen_in -10 0.002 0.08
+finish GAME_100YEN_IN yen_in event 0.002 0.08
 
 # ---------------------------------------------------------------- water
 
@@ -238,7 +245,7 @@ done
 mix oy_bub "${bubbles[@]}"
 mix oyu oy_splash:0:0.3 oy_hiss:0:0.3 oy_bub:0:0.5
 fx oyu_t oyu trim 0 1.8
-finish GAME_OYU oyu_t -10 0.1 0.3
+finish GAME_OYU oyu_t event 0.1 0.3
 
 # ------------------------------------------------------------------ tv
 
@@ -248,7 +255,7 @@ fx tv_c tv_n bandpass 2000 1q
 gen tv_h synth 0.9 sawtooth 100 gain -12 lowpass 1000 fade h 0.25 -0 0.35
 gen tv_w synth 0.9 sine 6000:7800 fade h 0.4 -0 0.3
 mix tv tv_c:0:0.5 tv_h:0.03:0.35 tv_w:0.05:0.03
-finish GAME_TV_ON tv -10
+finish GAME_TV_ON tv ambience
 
 # ----------------------------------------------------------------- saw
 
@@ -257,7 +264,7 @@ fx saw_a noise trim 4 2.2 bandpass 3200 0.8q synth 2.2 sawtooth amod 85
 fx saw_b noise trim 6.5 2.2 bandpass 1300 1q synth 2.2 sawtooth amod 62
 mix saw_m saw_a::0.6 saw_b::0.4
 fx saw saw_m synth 2.2 sine amod 5 0 75
-finish GAME_SAW saw -8 0.03 0.1
+finish GAME_SAW saw event 0.03 0.1
 
 # ------------------------------------------------------------ knocks etc.
 
@@ -285,13 +292,13 @@ burst hs_n 7.2 15 30
 fx hs_nf hs_n bandpass 1600 1.5q
 mix handle_set hs_t:0:0.5 hs_k:0:0.35 hs_nf:0.01:0.3 hs_k:0.045:0.12
 fx handle_set_p handle_set pad 0 0.05
-finish GAME_HANDLE_SET handle_set_p -7
+finish GAME_HANDLE_SET handle_set_p event
 
 # The refrigerator handle drops to the floor and bounces twice.
 knock hf_k 780 90
 thud hf_t 150 140
 mix handle_fall hf_t:0.02:0.45 hf_k:0.02:0.45 hf_k:0.29:0.22 hf_t:0.29:0.2 hf_k:0.43:0.1 hf_k:0.5:0.05
-finish GAME_HANDLE_FALL handle_fall -7 0.002 0.05
+finish GAME_HANDLE_FALL handle_fall event 0.002 0.05
 
 # Remote control: a plastic click and a short beep.
 burst rm_n 7.7 8 30
@@ -299,14 +306,14 @@ fx rm_c rm_n highpass 2000 bandpass 3500 1q
 gen rm_b synth 0.09 sine 2093 synth 0.09 sine mix 4186 fade h 0.005 -0 0.02
 mix remote rm_c:0:0.5 rm_b:0.07:0.25
 fx remote_p remote pad 0 0.05
-finish GAME_REMOTE_SET remote_p -14
+finish GAME_REMOTE_SET remote_p event
 
 # Geta on the stone floor: "karan, koron".
 knock gt_a 640 90
 knock gt_b 560 90
 mix geta gt_a:0:0.5 gt_b:0.17:0.45
 fx geta_r geta pad 0 0.05 reverb 15 50 20
-finish GAME_GETA_PUT geta_r -6
+finish GAME_GETA_PUT geta_r event
 
 # ---------------------------------------------------------------- flower
 
@@ -319,7 +326,7 @@ for i in "${!notes[@]}"; do
 done
 mix flower_m "${sparkle[@]}"
 fx flower flower_m pad 0 0.2 reverb 40 50 60
-finish GAME_FLOWER flower -11 0.002 0.2
+finish GAME_FLOWER flower event 0.002 0.2
 
 # ------------------------------------------------------------------ safe
 
@@ -329,7 +336,7 @@ knock kn_k 1100 50
 gen kn_creak synth 1.0 square 45:95 0 0 7 bandpass 1000 3q bandpass 2300 3q fade h 0.15 -0 0.3
 gen kn_creak2 synth 1.0 square 70:52 0 0 7 bandpass 800 4q fade h 0.3 -0 0.3
 mix kinko kn_t:0:0.45 kn_k:0:0.35 kn_k:0.06:0.2 kn_creak:0.25:0.35 kn_creak2:0.45:0.2
-finish GAME_KINKO_OPEN kinko -8 0.002 0.1
+finish GAME_KINKO_OPEN kinko event 0.002 0.1
 
 # ----------------------------------------------------------------- hole
 
@@ -339,7 +346,7 @@ fx ho_c ho_n bandpass 1500 0.8q
 knock ho_k 420 140
 thud ho_t 130 150
 mix hole ho_c:0:0.5 ho_k:0:0.4 ho_t:0.24:0.35 ho_k:0.24:0.2 ho_k:0.39:0.1
-finish GAME_HOLE hole -8 0.002 0.05
+finish GAME_HOLE hole event 0.002 0.05
 
 # ------------------------------------------------------------------ key
 
@@ -352,7 +359,7 @@ burst ky_n 8.6 6 30
 fx ky_nf ky_n bandpass 2500 1q
 mix key ky_scr:0:0.25 ky_nf:0.2:0.45 ky_p:0.2:0.3 ky_nf:0.265:0.35 ky_p2:0.265:0.2
 fx key_p key pad 0 0.05
-finish GAME_KEY key_p -8
+finish GAME_KEY key_p event
 
 # ------------------------------------------------------------------ lamp
 
@@ -363,23 +370,23 @@ fx lp_b lp_n bandpass 2900 1.5q
 strike lp_r 50 1500 40
 mix lamp lp_a:0:0.5 lp_r:0:0.2 lp_b:0.035:0.4
 fx lamp_p lamp pad 0 0.06
-finish GAME_LUMP lamp_p -6
+finish GAME_LUMP lamp_p event
 
 # -------------------------------------------------------- paper screen
 
 # Tearing the paper of the screen; the more panes are gone, the bigger the tear.
 crackle sj1_c 260 0 6 41
 fx sj1 sj1_c bandpass 2500 0.6q fade p 0.01 -0 0.16
-finish GAME_SYOUJI1 sj1 -9 0.002 0.03
+finish GAME_SYOUJI1 sj1 event 0.002 0.03
 crackle sj2_c 460 0 4 42
 fx sj2 sj2_c bandpass 2200 0.6q fade p 0.02 -0 0.25
-finish GAME_SYOUJI2 sj2 -7 0.002 0.05
+finish GAME_SYOUJI2 sj2 event 0.002 0.05
 crackle sj3_c 900 0 2 43
 fx sj3_a sj3_c bandpass 2000 0.6q
 fx sj3_b noise trim 9 0.9 bandpass 3500 1q
 mix sj3_m sj3_a::0.75 sj3_b::0.15
 fx sj3 sj3_m fade p 0.03 -0 0.35
-finish GAME_SYOUJI3 sj3 -5 0.002 0.05
+finish GAME_SYOUJI3 sj3 event 0.002 0.05
 
 # ------------------------------------------------------------------ tea
 
@@ -389,12 +396,12 @@ strike tp_2 80 4730 40
 thud tp_t 260 70
 mix tea tp_t:0:0.45 tp_1:0:0.3 tp_2:0:0.15 tp_1:0.045:0.1
 fx tea_p tea pad 0 0.08
-finish GAME_TEA_PUT tea_p -6
+finish GAME_TEA_PUT tea_p event
 
 # Dry tea leaves shaken into the pot.
 crackle lv_c 1400 1 8 51
 fx lv lv_c highpass 1800 bandpass 4500 0.7q fade p 0.15 -0 0.5
-finish GAME_LEAVE lv -9 0.05 0.1
+finish GAME_LEAVE lv event 0.05 0.1
 
 # ------------------------------------------------------------ telephone
 
@@ -403,7 +410,7 @@ gen bz_on synth 0.5 sine 400 synth 0.5 sine mix 800 fade h 0.01 -0 0.01
 silence bz_off 0.5
 chain busy bz_on bz_off bz_on bz_off bz_on bz_off bz_on bz_off bz_on bz_off
 fx busy_f busy bandpass 700 0.5q
-finish GAME_PHONE_CUT busy_f -14
+finish GAME_PHONE_CUT busy_f ambience
 
 # An old black telephone: a clapper drummed between two gongs by the 16 Hz
 # ringing current, one second on, two seconds off.
@@ -430,9 +437,9 @@ rings() {
   mix "$2" "${parts[@]}"
 }
 rings 5 phone_game
-finish GAME_PHONE_BELL phone_game -10 0.002 0.1
+finish GAME_PHONE_BELL phone_game ambience 0.002 0.1
 rings 4 phone_title
-finish TITLE_PHONE_BELL phone_title -10 0.002 0.1
+finish TITLE_PHONE_BELL phone_title ambience 0.002 0.1
 
 # ---------------------------------------------------------------- door
 
@@ -445,7 +452,7 @@ fx dr_s dr_slide fade h 0.12 -0 0.15
 knock dr_k 330 150
 thud dr_t 120 180
 mix door dr_s:0:0.5 dr_k:0.68:0.35 dr_t:0.68:0.35
-finish GAME_DOOR door -7 0.02 0.05
+finish GAME_DOOR door event 0.02 0.05
 
 # ---------------------------------------------------------------- futon
 
@@ -454,7 +461,7 @@ fx ft_w pink trim 5 1.0 bandpass 700 0.6q lowpass 2500 fade h 0.35 -0 0.55
 crackle ft_cr 1000 3 12 71
 fx ft_c ft_cr bandpass 1500 0.8q fade h 0.3 -0 0.5
 mix futon ft_w::0.8 ft_c::0.1
-finish GAME_FUTON_NERU futon -11 0.02 0.05
+finish GAME_FUTON_NERU futon event 0.02 0.05
 
 # ---------------------------------------------------------- next door
 
@@ -491,7 +498,7 @@ mix talk vm_t:0:0.45 vf_t:0.6:0.35 vm2_t:1.9:0.3
 # Through the wall: highs gone, a little room sound.
 fx talk_t talk trim 0 6
 fx tonari talk_t lowpass 650 lowpass 900 reverb 40 50 60
-finish GAME_TONARI tonari -9 0.5 1.0
+finish GAME_TONARI tonari ambience 0.5 1.0
 
 # ----------------------------------------------------------- ending
 
@@ -511,7 +518,7 @@ mix uguisu ug_hoo:0:0.5 ug_ho:1.02:0.45 ug_ke:1.2:0.4 ug_kyo:1.33:0.45
 mix birds ch1:0.2:0.3 ch2:0.34:0.25 ch1:1.3:0.2 ch3:1.45:0.25 ch2:1.58:0.2 \
   uguisu:2.1:0.7 ch3:4.5:0.25 ch1:4.64:0.22 ch2:5.4:0.18 ch1:5.52:0.15
 fx tori birds pad 0.1 0.6 reverb 50 50 80
-finish END1_TORI tori -12 0.05 0.4
+finish END1_TORI tori ambience 0.05 0.4
 
 # Closing fanfare: a warm little call rising to a held C major chord.
 horn() { # NAME HZ SECONDS
@@ -541,6 +548,6 @@ bellnote fb_g6 1568 2000
 mix fanfare fh_g4:0:0.3 fh_c5:0.15:0.3 fh_e5:0.3:0.3 fh_g5:0.45:0.35 fh_e5b:0.78:0.3 \
   chord:0.95:0.55 fb_c6:0.95:0.12 fb_e6:1.0:0.1 fb_g6:1.05:0.1
 fx last fanfare pad 0 0.4 reverb 40 50 70
-finish END1_LAST last -13 0.005 0.3
+finish END1_LAST last feedback 0.005 0.3
 
 echo "sounds written to $OUT"
