@@ -25,8 +25,14 @@ void Room::bind(Binder& b) {
     RoomRootMgr::bind(b);
     hintBtns.assign(std::size_t(table_.hintButtons), nullptr);
     for (int i = 0; i < table_.hintButtons; ++i) {
-        b.field(("hintBtn" + std::to_string(i + 1)).c_str(), hintBtns[std::size_t(i)], Binder::Need::Button);
-        if (View* btn = hintBtns[std::size_t(i)]) btn->rect() = hintButtonRect(i);
+        std::string name = "hintBtn" + std::to_string(i + 1);
+        b.field(name.c_str(), hintBtns[std::size_t(i)], Binder::Need::Button);
+        View* btn = hintBtns[std::size_t(i)];
+        if (!btn) continue;
+        // Placed here and nowhere else, so that it sits at the same spot in every view.
+        if (btn->rect().anchorMin != Vec2{0, 0} || btn->rect().anchorMax != Vec2{1, 1})
+            b.error(name, "the room places its hint buttons: leave out the rect");
+        btn->rect() = hintButtonRect(i);
     }
     pickupImgs_.assign(table_.pickups.size(), nullptr);
     for (std::size_t i = 0; i < table_.pickups.size(); ++i)

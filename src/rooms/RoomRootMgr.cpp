@@ -23,8 +23,4 @@ void RoomRootMgr::validate(SceneCheck& check) {
         check.error(view(), "roomStr", "'" + roomStr + "' does not match the class " + className());
 }
 
-void RoomRootMgr::showByHintMode(View* button) {
-    if (button) button->setShown(mgr && mgr->hintMode == 1);
-}
-
 }  // namespace mz

@@ -38,8 +38,6 @@ protected:
     RoomRootMgr() = default;
     // The room's own fields and handlers, after the common ones.
     virtual void bindRoom(Binder& b) { (void)b; }
-    // Shows a hint button exactly while the hint mode is on.
-    void showByHintMode(View* button);
 };
 
 }  // namespace mz

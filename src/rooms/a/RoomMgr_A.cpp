@@ -7,12 +7,10 @@
 namespace mz {
 
 void RoomMgr_A::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("tvImg", tvImg, Binder::Need::Image);
     b.field("baraImg", baraImg, Binder::Need::Image);
     b.sprite("tvSp", tvSp);
     b.sprite("baraFallSp", baraFallSp);
-    b.handler("pushHintBtn", &RoomMgr_A::pushHintBtn);
 }
 
 void RoomMgr_A::changeAction() {
@@ -28,13 +26,7 @@ void RoomMgr_A::changeAction() {
         if (itemState(mgr, Const::ITEM_REMOTE) == 2) tvImg->setSprite(tvSp);
     }
     if (itemState(mgr, Const::ITEM_WATER) == 2) baraImg->setSprite(baraFallSp);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
-
-void RoomMgr_A::pushEvent(const std::string& str) { (void)str; }
-
-void RoomMgr_A::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_A::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

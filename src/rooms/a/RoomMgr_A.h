@@ -2,22 +2,18 @@
 // "A": the guest room's TV wall. Shows the TV and the rose as the progress has them.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_A : public RoomRootMgr {
+class RoomMgr_A : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* tvImg = nullptr;
     View* baraImg = nullptr;
     std::string tvSp;
     std::string baraFallSp;
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -9,13 +9,11 @@
 namespace mz {
 
 void RoomMgr_A_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("tvImg", tvImg, Binder::Need::Image);
     b.field("doorImg", doorImg, Binder::Need::Image);
     b.field("yunomiImg", yunomiImg, Binder::Need::Image);
     b.field("doorBtn", doorBtn, Binder::Need::Button);
     b.sprites("tvSps", tvSps, 3);
-    b.handler("pushHintBtn", &RoomMgr_A_1::pushHintBtn);
 }
 
 void RoomMgr_A_1::changeAction() {
@@ -29,7 +27,7 @@ void RoomMgr_A_1::changeAction() {
     doorImg->setShown(false);
     yunomiImg->setShown(false);
     doorBtn->setShown(true);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_A_1::pushEvent(const std::string& str) {
@@ -42,9 +40,5 @@ void RoomMgr_A_1::pushEvent(const std::string& str) {
         takeItem(*mgr, Const::ITEM_YUNOMI, yunomiImg);
     }
 }
-
-void RoomMgr_A_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_A_1::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

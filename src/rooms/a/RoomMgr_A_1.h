@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_A_1 : public RoomRootMgr {
+class RoomMgr_A_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* tvImg = nullptr;
     View* doorImg = nullptr;
     View* yunomiImg = nullptr;
@@ -18,8 +17,6 @@ public:
 
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

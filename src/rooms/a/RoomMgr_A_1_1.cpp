@@ -7,12 +7,12 @@
 
 namespace mz {
 
+RoomMgr_A_1_1::RoomMgr_A_1_1() : Room({.hints = {{0, "なにか装置がついてますね"}}}) {}
+
 void RoomMgr_A_1_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("tvImg", tvImg, Binder::Need::Image);
     b.field("rCoinBtn", rCoinBtn, Binder::Need::Button);
     b.sprite("tvSp", tvSp);
-    b.handler("pushHintBtn", &RoomMgr_A_1_1::pushHintBtn);
 }
 
 void RoomMgr_A_1_1::changeAction() {
@@ -35,7 +35,7 @@ void RoomMgr_A_1_1::changeAction() {
         tvImg->setShown(true);
         tvImg->setSprite(tvSp);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_A_1_1::pushEvent(const std::string& str) {
@@ -63,12 +63,6 @@ void RoomMgr_A_1_1::pushEvent(const std::string& str) {
         default:
             break;
     }
-}
-
-void RoomMgr_A_1_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_A_1_1::pushHintBtn(int index) {
-    if (index == 0) mgr->showHint("なにか装置がついてますね");
 }
 
 }  // namespace mz

@@ -3,21 +3,19 @@
 // switches to the channel once both coins are in.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_A_1_1 : public RoomRootMgr {
+class RoomMgr_A_1_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* tvImg = nullptr;
     View* rCoinBtn = nullptr;
     std::string tvSp;
 
+    RoomMgr_A_1_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -3,22 +3,23 @@
 #include "core/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_A_1_1_1::RoomMgr_A_1_1_1() : Room({.hints = {{0, "100円玉を見つけて入れましょう", Const::HINT_A_1_1_1}}}) {}
+
 void RoomMgr_A_1_1_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("coinImg", coinImg, Binder::Need::Image);
     b.sprites("coinSps", coinSps, 2);
     b.field("coinBtn", coinBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_A_1_1_1::pushHintBtn);
 }
 
 void RoomMgr_A_1_1_1::changeAction() {
     coinImg->setShown(false);
     if (!coinSps.empty()) coinImg->setSprite(coinSps[0]);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_A_1_1_1::pushEvent(const std::string& str) {
@@ -28,7 +29,7 @@ void RoomMgr_A_1_1_1::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_A_1_1_1::coinAnime(int kbn) {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     coinBtn->setShown(false);
     coinImg->setShown(true);
     co_await wait(1.0);
@@ -42,14 +43,8 @@ Task RoomMgr_A_1_1_1::coinAnime(int kbn) {
 
     mgr->updateValue(kbn == 1 ? Const::ITEM_100YEN_NEW : Const::ITEM_100YEN, GameMgr::UPDATE_USE);
     coinBtn->setShown(true);
-    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn("A_1_1");
-}
-
-void RoomMgr_A_1_1_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_A_1_1_1::pushHintBtn(int index) {
-    if (index == 0) mgr->showHintSp("100円玉を見つけて入れましょう", Const::HINT_A_1_1_1);
 }
 
 }  // namespace mz

@@ -4,21 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_A_1_1_1 : public RoomRootMgr {
+class RoomMgr_A_1_1_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* coinImg = nullptr;
     std::vector<std::string> coinSps;  // held at the slot, going in
     View* coinBtn = nullptr;
 
+    RoomMgr_A_1_1_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

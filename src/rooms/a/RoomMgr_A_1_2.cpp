@@ -7,12 +7,12 @@
 
 namespace mz {
 
-namespace {
-const Color kClear{1, 1, 1, 0};
-const Color kWhite{1, 1, 1, 1};
-}  // namespace
-
-RoomMgr_A_1_2::RoomMgr_A_1_2() {
+RoomMgr_A_1_2::RoomMgr_A_1_2()
+    : Room({.hintButtons = 4,
+            .hints = {{0, "そのうちかかってくるかもしれませんね"},
+                      {1, "貴重品は金庫に"},
+                      {2, "マヌケ タヌキ バトルに注目", Const::HINT_A_1_2_A},
+                      {3, "まヌケ たヌキ ばトル", Const::HINT_A_1_2_B}}}) {
     const std::string landlady = "（ 女将さん ）", guest = "（ 男 ）";
     nameArray = {landlady, guest, landlady, guest, landlady, guest};
     messageArray = {
@@ -25,11 +25,12 @@ RoomMgr_A_1_2::RoomMgr_A_1_2() {
     };
 }
 
+namespace {
+const Color kClear{1, 1, 1, 0};
+const Color kWhite{1, 1, 1, 1};
+}  // namespace
+
 void RoomMgr_A_1_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
-    b.field("hintBtn4", hintBtn4);
     b.field("phoneImg", phoneImg, Binder::Need::Image);
     b.field("phoneBtn", phoneBtn, Binder::Need::Button);
     b.field("phoneWindowObj", phoneWindowObj);
@@ -37,7 +38,6 @@ void RoomMgr_A_1_2::bindRoom(Binder& b) {
     b.field("pNameText", pNameText, Binder::Need::Text);
     b.field("pMessageText", pMessageText, Binder::Need::Text);
     b.field("pNextBtn", pNextBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_A_1_2::pushHintBtn);
 }
 
 // The call window starts closed and see-through. Done at load rather than on the first
@@ -71,7 +71,7 @@ void RoomMgr_A_1_2::changeAction() {
     } else {
         phoneBtn->setShown(false);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_A_1_2::pushEvent(const std::string& str) {
@@ -105,7 +105,7 @@ std::size_t RoomMgr_A_1_2::lineIndex() const {
 
 Task RoomMgr_A_1_2::phoneAnime() {
     status = 99;
-    mgr->setSousaFlg(false);
+    callLock = InputLock(*mgr);
     phoneWindowObj->setShown(true);
     tweens().color(pWindowImg, kWhite, 1.0f);
     co_await wait(1.0);
@@ -149,37 +149,11 @@ Task RoomMgr_A_1_2::endAnime() {
     phoneWindowObj->setShown(false);
     mgr->updateFlg(Const::DATA_PHONE, 2);
     status = 2;
-    mgr->setSousaFlg(true);
-    if (mgr->hintMode == 1 && flagValue(mgr, Const::DATA_PHONE) == 2) {
-        hintBtn2->setShown(true);
-        hintBtn3->setShown(true);
-        hintBtn4->setShown(true);
-    }
+    callLock.release();
+    if (isHint) setHintMode();  // the hints about the call
 }
 
-void RoomMgr_A_1_2::setHintMode() {
-    if (mgr->hintMode == 1) {
-        hintBtn1->setShown(true);
-        bool after = flagValue(mgr, Const::DATA_PHONE) == 2;
-        hintBtn2->setShown(after);
-        hintBtn3->setShown(after);
-        hintBtn4->setShown(after);
-    } else {
-        hintBtn1->setShown(false);
-        hintBtn2->setShown(false);
-        hintBtn3->setShown(false);
-        hintBtn4->setShown(false);
-    }
-}
-
-void RoomMgr_A_1_2::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("そのうちかかってくるかもしれませんね"); break;
-        case 1: mgr->showHint("貴重品は金庫に"); break;
-        case 2: mgr->showHintSp("マヌケ タヌキ バトルに注目", Const::HINT_A_1_2_A); break;
-        case 3: mgr->showHintSp("まヌケ たヌキ ばトル", Const::HINT_A_1_2_B); break;
-        default: break;
-    }
-}
+// The hints after the first are about the call: offered once it is over.
+bool RoomMgr_A_1_2::offersHint(int i) const { return i == 0 || flagValue(mgr, Const::DATA_PHONE) == 2; }
 
 }  // namespace mz

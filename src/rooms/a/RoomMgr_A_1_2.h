@@ -5,16 +5,13 @@
 #include <string>
 
 #include "platform/Tween.h"
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
+#include "rooms/common/InputLock.h"
 
 namespace mz {
 
-class RoomMgr_A_1_2 : public RoomRootMgr {
+class RoomMgr_A_1_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
-    View* hintBtn4 = nullptr;
     View* phoneImg = nullptr;
     View* phoneBtn = nullptr;
     View* phoneWindowObj = nullptr;
@@ -27,8 +24,6 @@ public:
     void awake() override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
     static constexpr int LINE_COUNT = 6;
     const std::string& line(int i) const { return messageArray[std::size_t(i)]; }
@@ -36,6 +31,7 @@ public:
 
 protected:
     void bindRoom(Binder& b) override;
+    bool offersHint(int i) const override;
 
 private:
     Task phoneAnime();
@@ -43,6 +39,7 @@ private:
     Task endAnime();
     std::size_t lineIndex() const;
 
+    InputLock callLock;    // held from the first line to the end of the call
     SequenceRef phoneSeq;  // the blinking while it rings; empty until first built
     int status = 0;        // 0 idle, 1 ringing, 2 call over, 99 call in progress
     int pIndex = 0;

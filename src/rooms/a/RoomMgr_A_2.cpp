@@ -2,19 +2,22 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_A_2::RoomMgr_A_2()
+    : Room({.hintButtons = 3,
+            .hints = {{0, "このままでは枯れてしまいますね"},
+                      {1, "水を入れましょう", Const::HINT_A_2_A},
+                      {2, "4つの数字の順番は関係ありません", Const::HINT_A_2_B}}}) {}
+
 void RoomMgr_A_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
     b.field("roseImg", roseImg, Binder::Need::Image);
     b.field("roseBtn", roseBtn, Binder::Need::Button);
     b.sprites("roseSps", roseSps, 4);
-    b.handler("pushHintBtn", &RoomMgr_A_2::pushHintBtn);
 }
 
 void RoomMgr_A_2::showRose(std::size_t i) {
@@ -24,7 +27,7 @@ void RoomMgr_A_2::showRose(std::size_t i) {
 void RoomMgr_A_2::changeAction() {
     showRose(itemState(mgr, Const::ITEM_WATER) == 2 ? 1 : 0);
     roseBtn->setShown(true);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_A_2::pushEvent(const std::string& str) {
@@ -35,7 +38,7 @@ void RoomMgr_A_2::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_A_2::waterAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     roseBtn->setShown(false);  // until the view is entered again
     mgr->playSE(SoundMgr::GAME_OYU);
     showRose(2);
@@ -50,23 +53,9 @@ Task RoomMgr_A_2::waterAnime() {
     mgr->showMessage("枯れちゃったぞ！何だこの水は・・・");
     mgr->updateValue(Const::ITEM_WATER, GameMgr::UPDATE_USE);
     mgr->updateFlg(Const::DATA_TONARI, 1);
-    mgr->setSousaFlg(true);
 }
 
-void RoomMgr_A_2::setHintMode() {
-    bool on = mgr->hintMode == 1;
-    hintBtn1->setShown(on);
-    hintBtn2->setShown(on);
-    hintBtn3->setShown(on && itemState(mgr, Const::ITEM_WATER) == 2);
-}
-
-void RoomMgr_A_2::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("このままでは枯れてしまいますね"); break;
-        case 1: mgr->showHintSp("水を入れましょう", Const::HINT_A_2_A); break;
-        case 2: mgr->showHintSp("4つの数字の順番は関係ありません", Const::HINT_A_2_B); break;
-        default: break;
-    }
-}
+// The third hint is about the wilted rose.
+bool RoomMgr_A_2::offersHint(int i) const { return i < 2 || itemState(mgr, Const::ITEM_WATER) == 2; }
 
 }  // namespace mz

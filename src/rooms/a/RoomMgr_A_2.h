@@ -3,26 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_A_2 : public RoomRootMgr {
+class RoomMgr_A_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* roseImg = nullptr;
     View* roseBtn = nullptr;
     std::vector<std::string> roseSps;  // fresh, wilted, pouring 1, pouring 2
 
+    RoomMgr_A_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;
+    bool offersHint(int i) const override;
 
 private:
     Task waterAnime();

@@ -8,11 +8,9 @@
 namespace mz {
 
 void RoomMgr_A_4::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("rBtn", rBtn, Binder::Need::Button);
     b.field("handleBeforeImg", handleBeforeImg, Binder::Need::Image);
     b.field("handleAfterImg", handleAfterImg, Binder::Need::Image);
-    b.handler("pushHintBtn", &RoomMgr_A_4::pushHintBtn);
 }
 
 void RoomMgr_A_4::changeAction() {
@@ -25,7 +23,7 @@ void RoomMgr_A_4::changeAction() {
         handleBeforeImg->setShown(true);
         handleAfterImg->setShown(false);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 // Only the loose handle's own button calls this, so it is reached only while it lies there.
@@ -33,9 +31,5 @@ void RoomMgr_A_4::pushEvent(const std::string& str) {
     (void)str;
     takeItem(*mgr, Const::ITEM_HANDLE, handleAfterImg);
 }
-
-void RoomMgr_A_4::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_A_4::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

@@ -7,13 +7,11 @@
 namespace mz {
 
 void RoomMgr_B::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("tuboImg", tuboImg, Binder::Need::Image);
     b.field("ochaSetImg", ochaSetImg, Binder::Need::Image);
     b.field("holeImg", holeImg, Binder::Need::Image);
     b.sprite("tuboSp", tuboSp);
     b.sprite("holeSp", holeSp);
-    b.handler("pushHintBtn", &RoomMgr_B::pushHintBtn);
 }
 
 void RoomMgr_B::changeAction() {
@@ -26,13 +24,7 @@ void RoomMgr_B::changeAction() {
         holeImg->setShown(true);
         if (itemState(mgr, Const::ITEM_HANDLE) == 2) holeImg->setSprite(holeSp);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
-
-void RoomMgr_B::pushEvent(const std::string& str) { (void)str; }
-
-void RoomMgr_B::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_B::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

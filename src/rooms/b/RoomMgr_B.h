@@ -3,13 +3,12 @@
 // as the progress has them; the close views do the rest.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B : public RoomRootMgr {
+class RoomMgr_B : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* tuboImg = nullptr;
     View* ochaSetImg = nullptr;
     View* holeImg = nullptr;
@@ -17,9 +16,6 @@ public:
     std::string holeSp;  // with the handle fixed to it
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -10,7 +10,6 @@
 namespace mz {
 
 void RoomMgr_B_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("tuboImg", tuboImg, Binder::Need::Image);
     b.field("remoteImg", remoteImg, Binder::Need::Image);
     b.field("ochaSetImg", ochaSetImg, Binder::Need::Image);
@@ -24,7 +23,6 @@ void RoomMgr_B_1::bindRoom(Binder& b) {
     b.sprites("doorLeftOpenSps", doorLeftOpenSps, DOOR_COUNT);
     b.sprites("doorRightOpenSps", doorRightOpenSps, DOOR_COUNT);
     b.field("doorBtns", doorBtns, Binder::Need::Button, 2 * DOOR_COUNT);
-    b.handler("pushHintBtn", &RoomMgr_B_1::pushHintBtn);
 }
 
 void RoomMgr_B_1::showDoor(int k, const std::vector<std::string>& sps) {
@@ -62,7 +60,7 @@ void RoomMgr_B_1::changeAction() {
     } else {
         rInputBtn->setShown(false);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_B_1::pushEvent(const std::string& str) {
@@ -92,9 +90,5 @@ void RoomMgr_B_1::pushDoorBtn(int i) {
         if (i == 7) ochaCanImg->setShown(itemState(mgr, Const::ITEM_OCHA_CAN) == 0);
     }
 }
-
-void RoomMgr_B_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_B_1::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B_1 : public RoomRootMgr {
+class RoomMgr_B_1 : public Room {
 public:
     static constexpr int DOOR_COUNT = 4;
 
-    View* hintBtn1 = nullptr;
     View* tuboImg = nullptr;
     View* remoteImg = nullptr;
     View* ochaSetImg = nullptr;
@@ -30,8 +29,6 @@ public:
 
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

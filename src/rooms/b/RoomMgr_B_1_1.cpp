@@ -2,16 +2,20 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_B_1_1::RoomMgr_B_1_1()
+    : Room({.hintButtons = 3,
+            .hints = {{0, "一見何も入ってなさそうですね"},
+                      {1, "微妙に縦線が入ってるような"},
+                      {2, "線に沿ってギコギコギコ", Const::HINT_B_1_1}}}) {}
+
 void RoomMgr_B_1_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
     b.field("tuboImg", tuboImg, Binder::Need::Image);
     b.sprite("tuboNormalSp", tuboNormalSp);
     b.sprite("tuboNanameSp", tuboNanameSp);
@@ -20,7 +24,6 @@ void RoomMgr_B_1_1::bindRoom(Binder& b) {
     b.field("remoteImg", remoteImg, Binder::Need::Image);
     b.field("sawImg", sawImg, Binder::Need::Image);
     b.sprites("sawSps", sawSps, 2);
-    b.handler("pushHintBtn", &RoomMgr_B_1_1::pushHintBtn);
 }
 
 void RoomMgr_B_1_1::changeAction() {
@@ -35,7 +38,7 @@ void RoomMgr_B_1_1::changeAction() {
         tuboImg->setSprite(tuboNormalSp);
         index = 0;
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_B_1_1::pushEvent(const std::string& str) {
@@ -57,7 +60,7 @@ void RoomMgr_B_1_1::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_B_1_1::sawAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     tuboBtn->setShown(false);
     sawImg->setShown(true);
     tuboImg->setSprite(tuboNormalSp);
@@ -76,22 +79,6 @@ Task RoomMgr_B_1_1::sawAnime() {
     tuboImg->setSprite(tuboAfterSp);
     remoteImg->setShown(true);
     mgr->updateValue(Const::ITEM_SAW, GameMgr::UPDATE_USE);
-    mgr->setSousaFlg(true);
-}
-
-void RoomMgr_B_1_1::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-    showByHintMode(hintBtn3);
-}
-
-void RoomMgr_B_1_1::pushHintBtn(int hint) {
-    switch (hint) {
-        case 0: mgr->showHint("一見何も入ってなさそうですね"); break;
-        case 1: mgr->showHint("微妙に縦線が入ってるような"); break;
-        case 2: mgr->showHintSp("線に沿ってギコギコギコ", Const::HINT_B_1_1); break;
-        default: break;
-    }
 }
 
 }  // namespace mz

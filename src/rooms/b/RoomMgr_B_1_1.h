@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B_1_1 : public RoomRootMgr {
+class RoomMgr_B_1_1 : public Room {
 public:
     static constexpr int SAW_STROKES = 20;
     static constexpr double SAW_STROKE_TIME = 0.1;
 
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* tuboImg = nullptr;
     std::string tuboNormalSp;
     std::string tuboNanameSp;
@@ -25,10 +22,9 @@ public:
     View* sawImg = nullptr;
     std::vector<std::string> sawSps;  // pushed in, pulled back
 
+    RoomMgr_B_1_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int hint);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -2,21 +2,24 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_B_1_2::RoomMgr_B_1_2()
+    : Room({.hintButtons = 3,
+            .hints = {{0, "2つの穴がありますね"},
+                      {1, "何かをつけましょう"},
+                      {2, "あの取っ手を", Const::HINT_B_1_2}}}) {}
+
 void RoomMgr_B_1_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
     b.field("ochaSetImg", ochaSetImg, Binder::Need::Image);
     b.field("holeImg", holeImg, Binder::Need::Image);
     b.sprite("holeSp", holeSp);
     b.sprites("holeAnimeSps", holeAnimeSps, 3);
-    b.handler("pushHintBtn", &RoomMgr_B_1_2::pushHintBtn);
 }
 
 void RoomMgr_B_1_2::showAnime(std::size_t i) {
@@ -35,7 +38,7 @@ void RoomMgr_B_1_2::changeAction() {
         holeImg->setSprite(holeSp);
         status = STATUS_HANDLE;
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_B_1_2::pushEvent(const std::string& str) {
@@ -67,7 +70,7 @@ std::string RoomMgr_B_1_2::eventWay(const std::string& str) const {
 }
 
 Task RoomMgr_B_1_2::holeAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     status = STATUS_OPENING;
     co_await wait(1.0);
 
@@ -84,25 +87,10 @@ Task RoomMgr_B_1_2::holeAnime() {
     holeImg->setShown(false);
     mgr->updateFlg(Const::DATA_HOLE, 1);
     status = STATUS_OPEN;
-    mgr->setSousaFlg(true);
+    input.release();
     mgr->showMessage("あれ、電話が鳴っている");
     mgr->updateFlg(Const::DATA_PHONE, 1);
     mgr->playSE(SoundMgr::GAME_PHONE_BELL);
-}
-
-void RoomMgr_B_1_2::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-    showByHintMode(hintBtn3);
-}
-
-void RoomMgr_B_1_2::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("2つの穴がありますね"); break;
-        case 1: mgr->showHint("何かをつけましょう"); break;
-        case 2: mgr->showHintSp("あの取っ手を", Const::HINT_B_1_2); break;
-        default: break;
-    }
 }
 
 }  // namespace mz

@@ -5,30 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B_1_2 : public RoomRootMgr {
+class RoomMgr_B_1_2 : public Room {
 public:
     static constexpr int STATUS_PLAIN = 0;
     static constexpr int STATUS_HANDLE = 1;
     static constexpr int STATUS_OPEN = 2;
     static constexpr int STATUS_OPENING = 99;
 
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* ochaSetImg = nullptr;
     View* holeImg = nullptr;
     std::string holeSp;
     std::vector<std::string> holeAnimeSps;  // pulled, tipped out of the wall, carried off
 
+    RoomMgr_B_1_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
     std::string eventWay(const std::string& str) const override;
-    void pushHintBtn(int index);
 
     int panelStatus() const { return status; }
 

@@ -2,20 +2,23 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_B_1_2_1::RoomMgr_B_1_2_1()
+    : Room({.hintButtons = 2,
+            .hints = {{0, "あのペットボトル欲しいですね"},
+                      {1, "手が届かないので、長いものを使いましょう", Const::HINT_B_1_2_1}}}) {}
+
 void RoomMgr_B_1_2_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
     b.field("waterImg", waterImg, Binder::Need::Image);
     b.field("waterBtn", waterBtn, Binder::Need::Button);
     b.field("legImg", legImg, Binder::Need::Image);
     b.sprites("waterSps", waterSps, 3);
-    b.handler("pushHintBtn", &RoomMgr_B_1_2_1::pushHintBtn);
 }
 
 void RoomMgr_B_1_2_1::showWater(std::size_t i) {
@@ -47,7 +50,7 @@ void RoomMgr_B_1_2_1::changeAction() {
         mgr->stopSE(SoundMgr::GAME_TONARI);
         mgr->updateFlg(Const::DATA_TONARI, 2);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_B_1_2_1::pushEvent(const std::string& str) {
@@ -64,7 +67,7 @@ void RoomMgr_B_1_2_1::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_B_1_2_1::waterAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     // The rod is spent first, so the bar always has room for the bottle.
     mgr->updateValue(Const::ITEM_BOU, GameMgr::UPDATE_USE);
     waterBtn->setShown(false);
@@ -79,20 +82,6 @@ Task RoomMgr_B_1_2_1::waterAnime() {
 
     waterImg->setShown(false);
     mgr->updateValue(Const::ITEM_WATER, GameMgr::UPDATE_GET);
-    mgr->setSousaFlg(true);
-}
-
-void RoomMgr_B_1_2_1::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-}
-
-void RoomMgr_B_1_2_1::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("あのペットボトル欲しいですね"); break;
-        case 1: mgr->showHintSp("手が届かないので、長いものを使いましょう", Const::HINT_B_1_2_1); break;
-        default: break;
-    }
 }
 
 }  // namespace mz

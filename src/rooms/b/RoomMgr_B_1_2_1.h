@@ -4,23 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B_1_2_1 : public RoomRootMgr {
+class RoomMgr_B_1_2_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* waterImg = nullptr;
     View* waterBtn = nullptr;
     View* legImg = nullptr;
     std::vector<std::string> waterSps;  // rod behind it, tipping over, within reach
 
+    RoomMgr_B_1_2_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -6,20 +6,16 @@
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "platform/Scene.h"
+#include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
-namespace {
-const std::vector<int> kStart{0, 0, 0, 0, 0};
-}  // namespace
-
-const std::vector<int>& RoomMgr_B_1_3::answer() {
-    static const std::vector<int> kAnswer{4, 5, 0, 1, 3};
-    return kAnswer;
-}
-
-RoomMgr_B_1_3::RoomMgr_B_1_3() {
+RoomMgr_B_1_3::RoomMgr_B_1_3()
+    : Room({.hintButtons = 3,
+            .hints = {{0, "黒い線が重要です"},
+                      {1, "白は使いません"},
+                      {2, "あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3}}}) {
     lock.onTurn = [this](const std::vector<int>& values) {
         if (values == answer()) {
             btns->setShown(false);
@@ -31,19 +27,24 @@ RoomMgr_B_1_3::RoomMgr_B_1_3() {
     };
 }
 
+namespace {
+const std::vector<int> kStart{0, 0, 0, 0, 0};
+}  // namespace
+
+const std::vector<int>& RoomMgr_B_1_3::answer() {
+    static const std::vector<int> kAnswer{4, 5, 0, 1, 3};
+    return kAnswer;
+}
+
 void RoomMgr_B_1_3::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
     b.field("btns", btns);
     b.field("inputImgs", inputImgs, Binder::Need::Image, PANEL_COUNT);
     b.field("inputCls", inputCls);
     b.sprites("inputSps", inputSps);
-    b.handler("pushHintBtn", &RoomMgr_B_1_3::pushHintBtn);
 }
 
 void RoomMgr_B_1_3::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     int needed = *std::max_element(answer().begin(), answer().end()) + 1;
     if (int(inputCls.size()) < needed)
         check.error(view(), "inputCls", "needs at least " + std::to_string(needed) + " colours (the answer uses " +
@@ -55,34 +56,15 @@ void RoomMgr_B_1_3::validate(SceneCheck& check) {
 // Every panel starts at colour 0, whatever tint the scene gave it.
 void RoomMgr_B_1_3::awake() { lock.reset(kStart, true); }
 
-void RoomMgr_B_1_3::changeAction() {
-    if (isHint) setHintMode();
-}
-
 void RoomMgr_B_1_3::pushEvent(const std::string& str) { lock.turn(str); }
 
 Task RoomMgr_B_1_3::correctAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     mgr->updateFlg(Const::DATA_INPUT_TANA, 1);
     co_await wait(1.0);
 
-    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn("B_1");
-}
-
-void RoomMgr_B_1_3::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-    showByHintMode(hintBtn3);
-}
-
-void RoomMgr_B_1_3::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("黒い線が重要です"); break;
-        case 1: mgr->showHint("白は使いません"); break;
-        case 2: mgr->showHintSp("あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3); break;
-        default: break;
-    }
 }
 
 }  // namespace mz

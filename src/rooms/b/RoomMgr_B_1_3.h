@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 #include "rooms/common/WheelLock.h"
 
 namespace mz {
 
-class RoomMgr_B_1_3 : public RoomRootMgr {
+class RoomMgr_B_1_3 : public Room {
 public:
     static constexpr int PANEL_COUNT = 5;
 
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* btns = nullptr;
     std::vector<View*> inputImgs;
     std::vector<Color> inputCls;  // index 0 is the starting colour
@@ -25,10 +22,7 @@ public:
     RoomMgr_B_1_3();
     void validate(SceneCheck& check) override;
     void awake() override;
-    void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
     const std::vector<int>& values() const { return inputArray; }
     static const std::vector<int>& answer();

@@ -9,11 +9,9 @@
 namespace mz {
 
 void RoomMgr_B_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("futonImg", futonImg, Binder::Need::Image);
     b.field("coinImg", coinImg, Binder::Need::Image);
     b.field("coinBtn", coinBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_B_2::pushHintBtn);
 }
 
 void RoomMgr_B_2::showCoin(bool shown) {
@@ -26,7 +24,7 @@ void RoomMgr_B_2::changeAction() {
     futonImg->setShown(false);
     showCoin(false);
     status = 0;
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_B_2::pushEvent(const std::string& str) {
@@ -45,9 +43,5 @@ void RoomMgr_B_2::pushEvent(const std::string& str) {
         if (takeItem(*mgr, Const::ITEM_100YEN, coinImg)) coinBtn->setShown(false);
     }
 }
-
-void RoomMgr_B_2::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_B_2::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

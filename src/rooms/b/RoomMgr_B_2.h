@@ -3,21 +3,18 @@
 // first 100-yen coin shows under the futon's edge until it is taken.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_B_2 : public RoomRootMgr {
+class RoomMgr_B_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* futonImg = nullptr;
     View* coinImg = nullptr;
     View* coinBtn = nullptr;
 
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
     bool lying() const { return status == 1; }
 

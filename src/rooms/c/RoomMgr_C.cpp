@@ -7,12 +7,10 @@
 namespace mz {
 
 void RoomMgr_C::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("doorImg", doorImg, Binder::Need::Image);
     b.field("futonImg", futonImg, Binder::Need::Image);
     b.field("rDoorBtn", rDoorBtn, Binder::Need::Button);
     b.field("rRoomBtn", rRoomBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_C::pushHintBtn);
 }
 
 void RoomMgr_C::changeAction() {
@@ -27,13 +25,7 @@ void RoomMgr_C::changeAction() {
         rRoomBtn->setShown(false);
         rDoorBtn->setShown(true);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
-
-void RoomMgr_C::pushEvent(const std::string& str) { (void)str; }
-
-void RoomMgr_C::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_C::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

@@ -3,22 +3,18 @@
 // into the bedroom and shows the futon once it is laid out there.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_C : public RoomRootMgr {
+class RoomMgr_C : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* doorImg = nullptr;
     View* futonImg = nullptr;
     View* rDoorBtn = nullptr;
     View* rRoomBtn = nullptr;
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -7,11 +7,10 @@ namespace mz {
 InputLock::InputLock(GameMgr& mgr) : mgr_(&mgr) { mgr.setSousaFlg(false); }
 
 InputLock& InputLock::operator=(InputLock&& o) noexcept {
-    if (this != &o) {
-        release();
-        mgr_ = o.mgr_;
-        o.mgr_ = nullptr;
-    }
+    GameMgr* old = mgr_;
+    mgr_ = o.mgr_;
+    o.mgr_ = nullptr;
+    if (old && old != mgr_) old->setSousaFlg(true);  // the same game's lock stays closed
     return *this;
 }
 

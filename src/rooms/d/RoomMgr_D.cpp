@@ -8,12 +8,10 @@
 namespace mz {
 
 void RoomMgr_D::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("doorImg", doorImg, Binder::Need::Image);
     b.field("rKeyBtn", rKeyBtn, Binder::Need::Button);
     b.field("ochaImg", ochaImg, Binder::Need::Image);
     b.sprites("ochaSps", ochaSps, 5);
-    b.handler("pushHintBtn", &RoomMgr_D::pushHintBtn);
 }
 
 void RoomMgr_D::changeAction() {
@@ -26,13 +24,7 @@ void RoomMgr_D::changeAction() {
     ochaImg->setShown(true);
     if (pic < 0) ochaImg->setShown(false);
     else if (std::size_t(pic) < ochaSps.size()) ochaImg->setSprite(ochaSps[std::size_t(pic)]);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
-
-void RoomMgr_D::pushEvent(const std::string& str) { (void)str; }
-
-void RoomMgr_D::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_D::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

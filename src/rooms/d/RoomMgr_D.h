@@ -3,22 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_D : public RoomRootMgr {
+class RoomMgr_D : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* doorImg = nullptr;
     View* rKeyBtn = nullptr;
     View* ochaImg = nullptr;
     std::vector<std::string> ochaSps;  // the tea-table pictures, as in D_2
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -3,24 +3,21 @@
 #include "core/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_D_1::RoomMgr_D_1() : Room({.hints = {{HintRow::EVERY_INDEX, "鍵は金庫", Const::HINT_D_1}}}) {}
+
 void RoomMgr_D_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("keyImg", keyImg, Binder::Need::Image);
     b.sprites("keySps", keySps, 2);
     b.field("rKeyBtn", rKeyBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_D_1::pushHintBtn);
 }
 
 void RoomMgr_D_1::awake() {
     if (keyImg) keyImg->setShown(false);
-}
-
-void RoomMgr_D_1::changeAction() {
-    if (isHint) setHintMode();
 }
 
 void RoomMgr_D_1::pushEvent(const std::string& str) {
@@ -36,7 +33,7 @@ void RoomMgr_D_1::showKey(std::size_t i) {
 
 Task RoomMgr_D_1::keyAnime() {
     turning = true;
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     keyImg->setShown(true);  // first with the picture the scene gives it
     co_await wait(1.0);
 
@@ -50,15 +47,8 @@ Task RoomMgr_D_1::keyAnime() {
     mgr->playSE(SoundMgr::GAME_DOOR);
     mgr->updateValue(Const::ITEM_KEY, GameMgr::UPDATE_USE);
     turning = false;
-    mgr->setSousaFlg(true);  // before the move: PushRoomBtn ignores calls while locked
+    input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn("D");
-}
-
-void RoomMgr_D_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_D_1::pushHintBtn(int index) {
-    (void)index;
-    mgr->showHintSp("鍵は金庫", Const::HINT_D_1);
 }
 
 }  // namespace mz

@@ -3,22 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_D_1 : public RoomRootMgr {
+class RoomMgr_D_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* keyImg = nullptr;
     std::vector<std::string> keySps;  // pushed in, turned
     View* rKeyBtn = nullptr;
 
+    RoomMgr_D_1();
     void awake() override;
-    void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -3,23 +3,26 @@
 #include "core/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/d/TeaTable.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
+RoomMgr_D_2::RoomMgr_D_2()
+    : Room({.hintButtons = 3,
+            .hints = {{0, "道具を揃えましょう"},
+                      {1, "湯呑、急須、茶葉", Const::HINT_D_2_A},
+                      {2, "茶柱を数えましょう", Const::HINT_D_2_B}}}) {}
+
 void RoomMgr_D_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
-    b.field("hintBtn3", hintBtn3);
     b.field("ochaBtn", ochaBtn, Binder::Need::Button);
     b.field("ochaUpBtn", ochaUpBtn, Binder::Need::Button);
     b.field("ochaImg", ochaImg, Binder::Need::Image);
     b.sprites("ochaSps", ochaSps, 5);
     b.field("ochaUpImg", ochaUpImg, Binder::Need::Image);
     b.sprites("ochaAnimeSps", ochaAnimeSps, 7);
-    b.handler("pushHintBtn", &RoomMgr_D_2::pushHintBtn);
 }
 
 void RoomMgr_D_2::showTable(int i) {
@@ -47,7 +50,7 @@ void RoomMgr_D_2::changeAction() {
         ochaUpBtn->setShown(true);
     }
     if (pic < 0) ochaImg->setShown(false);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_D_2::pushEvent(const std::string& str) {
@@ -79,7 +82,7 @@ void RoomMgr_D_2::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_D_2::brewAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     ochaBtn->setShown(false);  // the table takes no more taps: the task cannot start twice
     showFrame(0);
     co_await wait(1.0);
@@ -111,24 +114,10 @@ Task RoomMgr_D_2::brewAnime() {
     mgr->showMessage("すごい茶柱！いいことあるかも？");
     ochaBtn->setShown(false);
     ochaUpBtn->setShown(true);
-    if (mgr->hintMode == 1) hintBtn3->setShown(true);
-    mgr->setSousaFlg(true);
+    if (isHint) setHintMode();  // the hint about the tea
 }
 
-void RoomMgr_D_2::setHintMode() {
-    bool on = mgr->hintMode == 1;
-    hintBtn1->setShown(on);
-    hintBtn2->setShown(on);
-    hintBtn3->setShown(on && allOnTable());
-}
-
-void RoomMgr_D_2::pushHintBtn(int index) {
-    switch (index) {
-        case 0: mgr->showHint("道具を揃えましょう"); break;
-        case 1: mgr->showHintSp("湯呑、急須、茶葉", Const::HINT_D_2_A); break;
-        case 2: mgr->showHintSp("茶柱を数えましょう", Const::HINT_D_2_B); break;
-        default: break;
-    }
-}
+// The third hint is about the brewed tea.
+bool RoomMgr_D_2::offersHint(int i) const { return i < 2 || allOnTable(); }
 
 }  // namespace mz

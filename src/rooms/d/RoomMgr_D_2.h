@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_D_2 : public RoomRootMgr {
+class RoomMgr_D_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* ochaBtn = nullptr;
     View* ochaUpBtn = nullptr;
     View* ochaImg = nullptr;
@@ -20,10 +17,9 @@ public:
     View* ochaUpImg = nullptr;
     std::vector<std::string> ochaAnimeSps;  // the brewing, frame by frame
 
+    RoomMgr_D_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
     // What is on the table: the teapot set, the teacup, the canister.
     bool flgS = false;
@@ -32,6 +28,7 @@ public:
 
 protected:
     void bindRoom(Binder& b) override;
+    bool offersHint(int i) const override;
 
 private:
     Task brewAnime();

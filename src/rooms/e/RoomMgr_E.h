@@ -3,20 +3,16 @@
 // once it has been laid out.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_E : public RoomRootMgr {
+class RoomMgr_E : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* futonImg = nullptr;
     View* kinkoImg = nullptr;
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

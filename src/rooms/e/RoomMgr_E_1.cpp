@@ -9,14 +9,12 @@
 namespace mz {
 
 void RoomMgr_E_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("kinkoImg", kinkoImg, Binder::Need::Image);
     b.field("keyImg", keyImg, Binder::Need::Image);
-    b.handler("pushHintBtn", &RoomMgr_E_1::pushHintBtn);
 }
 
 void RoomMgr_E_1::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     // The shut safe leaves keyImg "shown": only its place inside the open safe hides it.
     requireInside(check, keyImg, kinkoImg, "keyImg", "kinkoImg");
 }
@@ -29,7 +27,7 @@ void RoomMgr_E_1::changeAction() {
         kinkoImg->setShown(false);
         keyImg->setShown(true);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 // Only the key's own button calls this, so it is reached only while the key lies there.
@@ -37,9 +35,5 @@ void RoomMgr_E_1::pushEvent(const std::string& str) {
     (void)str;
     takeItem(*mgr, Const::ITEM_KEY, keyImg);
 }
-
-void RoomMgr_E_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_E_1::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

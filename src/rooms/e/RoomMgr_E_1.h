@@ -2,21 +2,18 @@
 // "E_1": the safe. Once open, the key lies inside on a cloth and can be taken.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_E_1 : public RoomRootMgr {
+class RoomMgr_E_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* kinkoImg = nullptr;
     View* keyImg = nullptr;  // inside kinkoImg: neither seen nor tapped while the safe is shut
 
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -4,25 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_E_1_1 : public RoomRootMgr {
+class RoomMgr_E_1_1 : public Room {
 public:
     static constexpr int SWITCH_COUNT = 10;
 
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
-    View* hintBtn3 = nullptr;
     View* btns = nullptr;
     std::vector<View*> inputImgs;
 
+    RoomMgr_E_1_1();
     void awake() override;
-    void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
     const std::vector<int>& switches() const { return inputArray; }
 

@@ -3,21 +3,18 @@
 // screen and turns the view to the ceiling.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_E_2 : public RoomRootMgr {
+class RoomMgr_E_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* futonImg = nullptr;
     View* eYukaBtn = nullptr;  // the floor; only wired, never touched
 
+    RoomMgr_E_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

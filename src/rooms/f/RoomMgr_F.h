@@ -3,20 +3,16 @@
 // in and the foot of the futon once it has been laid out.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_F : public RoomRootMgr {
+class RoomMgr_F : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* lightImg = nullptr;
     View* futonImg = nullptr;
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -7,19 +7,21 @@
 
 namespace mz {
 
+RoomMgr_F_1::RoomMgr_F_1()
+    : Room({.hintButtons = 2,
+            .hints = {{0, "せっかくなのでなにか挿しましょう"},
+                      {1, "少し明るくしましょう", Const::HINT_F_1}}}) {}
+
 void RoomMgr_F_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
     b.field("lightImg", lightImg, Binder::Need::Image);
     b.field("concentBtn", concentBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_F_1::pushHintBtn);
 }
 
 void RoomMgr_F_1::changeAction() {
     bool lit = itemState(mgr, Const::ITEM_LUMP) == 2;
     lightImg->setShown(lit);
     concentBtn->setShown(!lit);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_F_1::pushEvent(const std::string& str) {
@@ -29,16 +31,6 @@ void RoomMgr_F_1::pushEvent(const std::string& str) {
     mgr->updateValue(Const::ITEM_LUMP, GameMgr::UPDATE_USE);
     concentBtn->setShown(false);
     lightImg->setShown(true);
-}
-
-void RoomMgr_F_1::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-}
-
-void RoomMgr_F_1::pushHintBtn(int index) {
-    if (index == 0) mgr->showHint("せっかくなのでなにか挿しましょう");
-    else if (index == 1) mgr->showHintSp("少し明るくしましょう", Const::HINT_F_1);
 }
 
 }  // namespace mz

@@ -3,21 +3,18 @@
 // the wall that leads to "F_1_1".
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_F_1 : public RoomRootMgr {
+class RoomMgr_F_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* lightImg = nullptr;
     View* concentBtn = nullptr;
 
+    RoomMgr_F_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

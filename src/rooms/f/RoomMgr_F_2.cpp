@@ -10,7 +10,6 @@
 namespace mz {
 
 void RoomMgr_F_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("leftImg", leftImg, Binder::Need::Image);
     b.field("rightImg", rightImg, Binder::Need::Image);
     b.field("sawImg", sawImg, Binder::Need::Image);
@@ -19,11 +18,10 @@ void RoomMgr_F_2::bindRoom(Binder& b) {
     b.field("rInputBtn", rInputBtn, Binder::Need::Button);
     b.field("eLeftBtn", eLeftBtn, Binder::Need::Button);
     b.field("eRightBtn", eRightBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_F_2::pushHintBtn);
 }
 
 void RoomMgr_F_2::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     // The refresh never hides the saw: only the shut right door does.
     requireInside(check, sawImg, rightImg, "sawImg", "rightImg");
 }
@@ -38,7 +36,7 @@ void RoomMgr_F_2::changeAction() {
     rInputBtn->setShown(!unlocked);
     eLeftBtn->setShown(unlocked);
     eRightBtn->setShown(unlocked);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_F_2::pushEvent(const std::string& str) {
@@ -53,9 +51,5 @@ void RoomMgr_F_2::pushEvent(const std::string& str) {
         sawImg->setShown(itemState(mgr, Const::ITEM_SAW) == 0);
     }
 }
-
-void RoomMgr_F_2::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_F_2::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

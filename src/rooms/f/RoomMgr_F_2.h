@@ -4,13 +4,12 @@
 // behind the right door.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_F_2 : public RoomRootMgr {
+class RoomMgr_F_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* leftImg = nullptr;
     View* rightImg = nullptr;
     View* sawImg = nullptr;  // inside rightImg
@@ -23,8 +22,6 @@ public:
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

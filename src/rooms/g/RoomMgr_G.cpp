@@ -8,11 +8,9 @@
 namespace mz {
 
 void RoomMgr_G::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("viewImg", viewImg, Binder::Need::Image);
     b.field("futonImg", futonImg, Binder::Need::Image);
     b.fieldWithGaps("shoujiImgs", shoujiImgs, Binder::Need::Image, kShoujiPanes);
-    b.handler("pushHintBtn", &RoomMgr_G::pushHintBtn);
 }
 
 void RoomMgr_G::changeAction() {
@@ -26,13 +24,7 @@ void RoomMgr_G::changeAction() {
 
     float g = outsideBrightness(mgr);
     viewImg->setColor({g, g, g, 1});
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
-
-void RoomMgr_G::pushEvent(const std::string& str) { (void)str; }
-
-void RoomMgr_G::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_G::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

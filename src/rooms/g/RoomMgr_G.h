@@ -4,21 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_G : public RoomRootMgr {
+class RoomMgr_G : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* viewImg = nullptr;
     View* futonImg = nullptr;
     std::vector<View*> shoujiImgs;  // pane i seen from afar; null for the panes that never tear
 
     void changeAction() override;
-    void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

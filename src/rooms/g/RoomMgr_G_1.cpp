@@ -11,17 +11,15 @@
 namespace mz {
 
 void RoomMgr_G_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("leftBtn", leftBtn, Binder::Need::Button);
     b.field("rightBtn", rightBtn, Binder::Need::Button);
     b.field("leftImg", leftImg, Binder::Need::Image);
     b.field("rightImg", rightImg, Binder::Need::Image);
     b.field("futonImg", futonImg, Binder::Need::Image);
-    b.handler("pushHintBtn", &RoomMgr_G_1::pushHintBtn);
 }
 
 void RoomMgr_G_1::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     // The futon can only be seen and tapped with its side open.
     if (futonImg && leftImg && rightImg && !sitsInside(futonImg, leftImg) && !sitsInside(futonImg, rightImg))
         check.error(futonImg, "futonImg", "must sit inside leftImg or rightImg");
@@ -34,7 +32,7 @@ void RoomMgr_G_1::changeAction() {
     leftImg->setShown(false);
     rightImg->setShown(false);
     futonImg->setShown(itemState(mgr, Const::ITEM_FUTON) == 0);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_G_1::pushEvent(const std::string& str) {
@@ -50,9 +48,5 @@ void RoomMgr_G_1::pushEvent(const std::string& str) {
         takeItem(*mgr, Const::ITEM_FUTON, futonImg);
     }
 }
-
-void RoomMgr_G_1::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_G_1::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

@@ -3,13 +3,12 @@
 // lies behind the left door until it is taken.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_G_1 : public RoomRootMgr {
+class RoomMgr_G_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* leftBtn = nullptr;
     View* rightBtn = nullptr;
     View* leftImg = nullptr;
@@ -19,8 +18,6 @@ public:
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -9,17 +9,19 @@
 
 namespace mz {
 
+RoomMgr_G_2::RoomMgr_G_2()
+    : Room({.hintButtons = 2,
+            .hints = {{0, "破れるところは全部やっちゃいましょう"},
+                      {1, "同じ色のものが居間にありましたね", Const::HINT_G_2}}}) {}
+
 void RoomMgr_G_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
     b.field("viewImg", viewImg, Binder::Need::Image);
     b.fieldWithGaps("shoujiImgs", shoujiImgs, Binder::Need::Image, kShoujiPanes);
     b.field("shoujiBtns", shoujiBtns, Binder::Need::Button, kShoujiPanes);
-    b.handler("pushHintBtn", &RoomMgr_G_2::pushHintBtn);
 }
 
 void RoomMgr_G_2::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     for (int i = 0; i < kShoujiPanes && i < int(shoujiImgs.size()) && i < int(shoujiBtns.size()); ++i) {
         View* btn = shoujiBtns[std::size_t(i)];
         if (isTearable(i) && !shoujiImgs[std::size_t(i)])
@@ -49,7 +51,7 @@ void RoomMgr_G_2::changeAction() {
 
     float g = outsideBrightness(mgr);
     viewImg->setColor({g, g, g, 1});
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_G_2::pushEvent(const std::string& str) {
@@ -73,16 +75,6 @@ void RoomMgr_G_2::pushEvent(const std::string& str) {
     ++shoujiCount;
 
     writeShouji(prefs(), shoujiArray);
-}
-
-void RoomMgr_G_2::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-}
-
-void RoomMgr_G_2::pushHintBtn(int index) {
-    if (index == 0) mgr->showHint("破れるところは全部やっちゃいましょう");
-    else if (index == 1) mgr->showHintSp("同じ色のものが居間にありましたね", Const::HINT_G_2);
 }
 
 }  // namespace mz

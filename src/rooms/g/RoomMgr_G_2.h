@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_G_2 : public RoomRootMgr {
+class RoomMgr_G_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* viewImg = nullptr;
     std::vector<View*> shoujiImgs;  // intact pane i; null for the panes that never tear
     std::vector<View*> shoujiBtns;  // pane i's button, passes "i"
@@ -19,11 +17,10 @@ public:
     std::vector<int> shoujiArray = std::vector<int>(20, 0);
     int shoujiCount = 0;
 
+    RoomMgr_G_2();
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -10,16 +10,14 @@
 namespace mz {
 
 void RoomMgr_H_2::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("doorImg", doorImg, Binder::Need::Image);
     b.field("getaImg", getaImg, Binder::Need::Image);
     b.field("rBtn", rBtn, Binder::Need::Button);
     b.field("doorBtn", doorBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_H_2::pushHintBtn);
 }
 
 void RoomMgr_H_2::validate(SceneCheck& check) {
-    RoomRootMgr::validate(check);
+    Room::validate(check);
     // The refresh shows the geta while the door is shut: only the door may hide them.
     requireInside(check, getaImg, doorImg, "getaImg", "doorImg");
 }
@@ -30,7 +28,7 @@ void RoomMgr_H_2::changeAction() {
     bool unlocked = flagValue(mgr, Const::DATA_INPUT_GETABAKO) == 1;
     rBtn->setShown(!unlocked);
     doorBtn->setShown(unlocked);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_H_2::pushEvent(const std::string& str) {
@@ -42,9 +40,5 @@ void RoomMgr_H_2::pushEvent(const std::string& str) {
         takeItem(*mgr, Const::ITEM_GETA, getaImg);
     }
 }
-
-void RoomMgr_H_2::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_H_2::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

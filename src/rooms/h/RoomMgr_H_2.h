@@ -3,13 +3,12 @@
 // opens the door and the geta inside can be taken. The door is shut on every visit.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_H_2 : public RoomRootMgr {
+class RoomMgr_H_2 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* doorImg = nullptr;
     View* getaImg = nullptr;
     View* rBtn = nullptr;
@@ -18,8 +17,6 @@ public:
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -8,11 +8,9 @@
 namespace mz {
 
 void RoomMgr_I::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("bouUpImg", bouUpImg, Binder::Need::Image);
     b.field("bouDownImg", bouDownImg, Binder::Need::Image);
     b.field("rInputBtn", rInputBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_I::pushHintBtn);
 }
 
 void RoomMgr_I::changeAction() {
@@ -25,7 +23,7 @@ void RoomMgr_I::changeAction() {
         rInputBtn->setShown(true);
         bouDownImg->setShown(false);
     }
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 // The rod's own button sits on the fallen rod, so this is reached only while it lies there.
@@ -33,9 +31,5 @@ void RoomMgr_I::pushEvent(const std::string& str) {
     (void)str;
     takeItem(*mgr, Const::ITEM_BOU, bouDownImg);
 }
-
-void RoomMgr_I::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_I::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

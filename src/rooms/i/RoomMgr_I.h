@@ -3,21 +3,18 @@
 // rod lies on the floor and can be taken.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_I : public RoomRootMgr {
+class RoomMgr_I : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* bouUpImg = nullptr;
     View* bouDownImg = nullptr;
     View* rInputBtn = nullptr;
 
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -3,23 +3,20 @@
 // once placed; the door opens to the code of "J_2" and is the way out.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_J : public RoomRootMgr {
+class RoomMgr_J : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* coinImg = nullptr;
     View* getaImg = nullptr;
     View* doorImg = nullptr;
     View* rInputBtn = nullptr;
 
+    RoomMgr_J();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -7,18 +7,20 @@
 
 namespace mz {
 
+RoomMgr_J_1::RoomMgr_J_1()
+    : Room({.hintButtons = 2,
+            .hints = {{0, "裸足で出るのはちょっと"},
+                      {1, "下駄を探しましょう", Const::HINT_J_1}}}) {}
+
 void RoomMgr_J_1::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
-    b.field("hintBtn2", hintBtn2);
     b.field("getaImg", getaImg, Binder::Need::Image);
     b.field("doorImg", doorImg, Binder::Need::Image);
-    b.handler("pushHintBtn", &RoomMgr_J_1::pushHintBtn);
 }
 
 void RoomMgr_J_1::changeAction() {
     getaImg->setShown(itemState(mgr, Const::ITEM_GETA) == 2);
     doorImg->setShown(flagValue(mgr, Const::DATA_INPUT_GENKAN) == 1);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_J_1::pushEvent(const std::string& str) {
@@ -33,16 +35,6 @@ void RoomMgr_J_1::pushEvent(const std::string& str) {
         if (itemState(mgr, Const::ITEM_GETA) == 2) mgr->endAnimation();
         else mgr->showMessage("裸足で出るわけにはいかないな。。。");
     }
-}
-
-void RoomMgr_J_1::setHintMode() {
-    showByHintMode(hintBtn1);
-    showByHintMode(hintBtn2);
-}
-
-void RoomMgr_J_1::pushHintBtn(int index) {
-    if (index == 0) mgr->showHint("裸足で出るのはちょっと");
-    else if (index == 1) mgr->showHintSp("下駄を探しましょう", Const::HINT_J_1);
 }
 
 }  // namespace mz

@@ -3,21 +3,18 @@
 // door open, the door is the way out.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_J_1 : public RoomRootMgr {
+class RoomMgr_J_1 : public Room {
 public:
-    View* hintBtn1 = nullptr;
-    View* hintBtn2 = nullptr;
     View* getaImg = nullptr;
     View* doorImg = nullptr;
 
+    RoomMgr_J_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;

@@ -2,17 +2,16 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
 
 void RoomMgr_J_3::bindRoom(Binder& b) {
-    b.field("hintBtn1", hintBtn1);
     b.field("coinImg", coinImg, Binder::Need::Image);
     b.sprite("coinSp", coinSp);
     b.field("coinBtn", coinBtn, Binder::Need::Button);
-    b.handler("pushHintBtn", &RoomMgr_J_3::pushHintBtn);
 }
 
 void RoomMgr_J_3::awake() {
@@ -24,7 +23,7 @@ void RoomMgr_J_3::changeAction() {
     coinImg->setShown(lying);
     coinBtn->setShown(lying);
     if (lying && !stuckSp_.empty()) coinImg->setSprite(stuckSp_);
-    if (isHint) setHintMode();
+    Room::changeAction();
 }
 
 void RoomMgr_J_3::pushEvent(const std::string& str) {
@@ -38,7 +37,7 @@ void RoomMgr_J_3::pushEvent(const std::string& str) {
 }
 
 Task RoomMgr_J_3::coinAnime() {
-    mgr->setSousaFlg(false);
+    InputLock input(*mgr);
     coinBtn->setShown(false);
     coinImg->setSprite(coinSp);
     mgr->playSE(SoundMgr::GAME_100YEN_GET);
@@ -46,11 +45,6 @@ Task RoomMgr_J_3::coinAnime() {
 
     mgr->updateValue(Const::ITEM_100YEN_NEW, GameMgr::UPDATE_GET);
     coinImg->setShown(false);
-    mgr->setSousaFlg(true);
 }
-
-void RoomMgr_J_3::setHintMode() { showByHintMode(hintBtn1); }
-
-void RoomMgr_J_3::pushHintBtn(int index) { (void)index; }
 
 }  // namespace mz

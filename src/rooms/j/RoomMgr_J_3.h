@@ -3,13 +3,12 @@
 // sequence and goes into the bar.
 #include <string>
 
-#include "rooms/RoomRootMgr.h"
+#include "rooms/Room.h"
 
 namespace mz {
 
-class RoomMgr_J_3 : public RoomRootMgr {
+class RoomMgr_J_3 : public Room {
 public:
-    View* hintBtn1 = nullptr;
     View* coinImg = nullptr;
     std::string coinSp;  // the coin pulled out
     View* coinBtn = nullptr;
@@ -17,8 +16,6 @@ public:
     void awake() override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
-    void setHintMode() override;
-    void pushHintBtn(int index);
 
 protected:
     void bindRoom(Binder& b) override;
