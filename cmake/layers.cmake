@@ -29,7 +29,7 @@ mz_layer(game DIRS core rooms title ending services LINKS platform)
 # Outside addresses and ad units are build settings, never stored or typed in code.
 target_compile_definitions(game PUBLIC
   MZ_REWARDED_UNIT="${MZ_REWARDED_UNIT}" MZ_INTERSTITIAL_UNIT="${MZ_INTERSTITIAL_UNIT}"
-  MZ_BANNER_UNIT="${MZ_BANNER_UNIT}" MZ_APP_ID="${MZ_APP_ID}" MZ_PRE_URL="${MZ_PRE_URL}"
+  MZ_BANNER_UNIT="${MZ_BANNER_UNIT}" MZ_APP_ID="${MZ_APP_ID}"
   MZ_PRIVACY_URL="${MZ_PRIVACY_URL}" MZ_SHARE_URL="${MZ_SHARE_URL}"
   MZ_OTHER_APP_ID="${MZ_OTHER_APP_ID}")
 
