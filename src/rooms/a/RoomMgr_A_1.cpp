@@ -2,9 +2,9 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/Doors.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
-#include "services/SoundMgr.h"
 
 namespace mz {
 
@@ -23,22 +23,16 @@ void RoomMgr_A_1::changeAction() {
     else if (itemState(mgr, Const::ITEM_100YEN_NEW) == 2) tv = itemState(mgr, Const::ITEM_REMOTE) == 2 ? 2 : 1;
     if (std::size_t(tv) < tvSps.size()) tvImg->setSprite(tvSps[std::size_t(tv)]);
 
-    // The door is shut again on every visit.
-    doorImg->setShown(false);
+    doors().shutAll(true);
     yunomiImg->setShown(false);
-    doorBtn->setShown(true);
     Room::changeAction();
 }
 
+Doors RoomMgr_A_1::doors() const { return {{"DOOR", doorBtn, doorImg}}; }
+
 void RoomMgr_A_1::pushEvent(const std::string& str) {
-    if (str == "DOOR") {
-        doorImg->setShown(true);
-        doorBtn->setShown(false);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-        yunomiImg->setShown(itemState(mgr, Const::ITEM_YUNOMI) == 0);
-    } else if (str == "YUNOMI") {
-        takeItem(*mgr, Const::ITEM_YUNOMI, yunomiImg);
-    }
+    if (doors().open(*mgr, str) == 0) yunomiImg->setShown(lying(Const::ITEM_YUNOMI));
+    else if (str == "YUNOMI") takeItem(*mgr, Const::ITEM_YUNOMI, yunomiImg);
 }
 
 }  // namespace mz

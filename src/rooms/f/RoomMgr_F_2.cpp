@@ -2,10 +2,9 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/Doors.h"
 #include "rooms/common/Nesting.h"
 #include "rooms/common/RoomProgress.h"
-#include "rooms/common/TwoDoors.h"
-#include "services/SoundMgr.h"
 
 namespace mz {
 
@@ -26,30 +25,19 @@ void RoomMgr_F_2::validate(SceneCheck& check) {
     requireInside(check, sawImg, rightImg, "sawImg", "rightImg");
 }
 
+Doors RoomMgr_F_2::doors() const {
+    return {{"LEFT", eLeftBtn, leftImg, rLeftBtn}, {"RIGHT", eRightBtn, rightImg, rRightBtn}};
+}
+
 void RoomMgr_F_2::changeAction() {
-    // Both doors are shut again on every visit.
-    rLeftBtn->setShown(false);
-    rRightBtn->setShown(false);
-    leftImg->setShown(false);
-    rightImg->setShown(false);
     bool unlocked = flagValue(mgr, Const::DATA_INPUT_TANSU) == 1;
     rInputBtn->setShown(!unlocked);
-    eLeftBtn->setShown(unlocked);
-    eRightBtn->setShown(unlocked);
+    doors().shutAll(unlocked);
     Room::changeAction();
 }
 
 void RoomMgr_F_2::pushEvent(const std::string& str) {
-    DoorSide left{eLeftBtn, leftImg, rLeftBtn};
-    DoorSide right{eRightBtn, rightImg, rRightBtn};
-    if (str == "LEFT") {
-        openOneSide(left, right);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-    } else if (str == "RIGHT") {
-        openOneSide(right, left);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-        sawImg->setShown(itemState(mgr, Const::ITEM_SAW) == 0);
-    }
+    if (doors().open(*mgr, str) == 1) sawImg->setShown(lying(Const::ITEM_SAW));
 }
 
 }  // namespace mz

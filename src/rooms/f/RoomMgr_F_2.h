@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rooms/Room.h"
+#include "rooms/common/Doors.h"
 
 namespace mz {
 
@@ -25,6 +26,9 @@ public:
 
 protected:
     void bindRoom(Binder& b) override;
+
+private:
+    Doors doors() const;
 };
 
 }  // namespace mz

@@ -2,11 +2,10 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/Doors.h"
 #include "rooms/common/Nesting.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
-#include "rooms/common/TwoDoors.h"
-#include "services/SoundMgr.h"
 
 namespace mz {
 
@@ -25,28 +24,16 @@ void RoomMgr_G_1::validate(SceneCheck& check) {
         check.error(futonImg, "futonImg", "must sit inside leftImg or rightImg");
 }
 
+Doors RoomMgr_G_1::doors() const { return {{"LEFT", leftBtn, leftImg}, {"RIGHT", rightBtn, rightImg}}; }
+
 void RoomMgr_G_1::changeAction() {
-    // Both doors are shut again on every visit.
-    leftBtn->setShown(true);
-    rightBtn->setShown(true);
-    leftImg->setShown(false);
-    rightImg->setShown(false);
-    futonImg->setShown(itemState(mgr, Const::ITEM_FUTON) == 0);
+    doors().shutAll(true);
+    futonImg->setShown(lying(Const::ITEM_FUTON));
     Room::changeAction();
 }
 
 void RoomMgr_G_1::pushEvent(const std::string& str) {
-    const DoorSide left{leftBtn, leftImg, nullptr};
-    const DoorSide right{rightBtn, rightImg, nullptr};
-    if (str == "LEFT") {
-        openOneSide(left, right);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-    } else if (str == "RIGHT") {
-        openOneSide(right, left);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-    } else if (str == "FUTON") {
-        takeItem(*mgr, Const::ITEM_FUTON, futonImg);
-    }
+    if (doors().open(*mgr, str) < 0 && str == "FUTON") takeItem(*mgr, Const::ITEM_FUTON, futonImg);
 }
 
 }  // namespace mz

@@ -2,10 +2,10 @@
 
 #include "core/Const.h"
 #include "platform/Binder.h"
+#include "rooms/common/Doors.h"
 #include "rooms/common/Nesting.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
-#include "services/SoundMgr.h"
 
 namespace mz {
 
@@ -22,23 +22,18 @@ void RoomMgr_H_2::validate(SceneCheck& check) {
     requireInside(check, getaImg, doorImg, "getaImg", "doorImg");
 }
 
+Doors RoomMgr_H_2::doors() const { return {{"DOOR", doorBtn, doorImg}}; }
+
 void RoomMgr_H_2::changeAction() {
-    doorImg->setShown(false);
-    getaImg->setShown(itemState(mgr, Const::ITEM_GETA) == 0);
     bool unlocked = flagValue(mgr, Const::DATA_INPUT_GETABAKO) == 1;
     rBtn->setShown(!unlocked);
-    doorBtn->setShown(unlocked);
+    doors().shutAll(unlocked);
+    getaImg->setShown(lying(Const::ITEM_GETA));
     Room::changeAction();
 }
 
 void RoomMgr_H_2::pushEvent(const std::string& str) {
-    if (str == "DOOR") {
-        doorImg->setShown(true);
-        doorBtn->setShown(false);
-        mgr->playSE(SoundMgr::GAME_DOOR);
-    } else if (str == "GETA") {
-        takeItem(*mgr, Const::ITEM_GETA, getaImg);
-    }
+    if (doors().open(*mgr, str) < 0 && str == "GETA") takeItem(*mgr, Const::ITEM_GETA, getaImg);
 }
 
 }  // namespace mz

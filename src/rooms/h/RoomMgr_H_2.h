@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rooms/Room.h"
+#include "rooms/common/Doors.h"
 
 namespace mz {
 
@@ -20,6 +21,9 @@ public:
 
 protected:
     void bindRoom(Binder& b) override;
+
+private:
+    Doors doors() const;
 };
 
 }  // namespace mz
