@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool sqlite3
   lintian appstream desktop-file-utils help2man
+  emscripten nodejs chromium fonttools python3-brotli ffmpeg
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,3 +9,4 @@ cd build
 ctest --output-on-failure -j "$(nproc)" "$@"
 ../tools/test-nosdl.sh  # the driver in a build without the desktop
 ../tools/test-package.sh  # the Debian package: built, checked, installed, played, purged
+../tools/test-web.sh   # the browser build and its tests in chromium

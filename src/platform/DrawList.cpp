@@ -5,12 +5,14 @@
 #include <numbers>
 
 #include "platform/Assets.h"
+#include "platform/Engine.h"
 
 namespace mz {
 
 namespace {
 
 constexpr Affine kIdentity{};
+constexpr float kBannerWidth = 640;  // the reference width of the canvas
 
 TextComp overlayText(const std::string& s, float size, Color c) {
     TextComp t;
@@ -22,6 +24,20 @@ TextComp overlayText(const std::string& s, float size, Color c) {
 }
 
 }  // namespace
+
+Viewport fitViewport(const Engine& engine, int outW, int outH) {
+    Viewport vp;
+    vp.outW = std::max(1, outW);
+    vp.outH = std::max(1, outH);
+    vp.canvas = engine.canvasSize();
+    float k0 = engine.unitScale();
+    if (vp.canvas.x <= 0 || vp.canvas.y <= 0 || k0 <= 0) return vp;
+    float s = std::min(vp.outW / (vp.canvas.x * k0), vp.outH / (vp.canvas.y * k0));
+    vp.k = k0 * s;
+    vp.offX = std::round((vp.outW - vp.canvas.x * vp.k) / 2);
+    vp.offY = std::round((vp.outH - vp.canvas.y * vp.k) / 2);
+    return vp;
+}
 
 void DrawList::clear() {
     items_.clear();
@@ -99,7 +115,9 @@ void DrawList::addHouseAd(const HouseAdLook& look, Vec2 cv, const AssetCatalog& 
         if (spriteSize(name, w, h) && w > 0 && h > 0) {
             DrawItem it;
             it.kind = DrawItem::Kind::Picture;
-            it.box = {0, 0, cv.x, cv.x * float(h) / float(w)};
+            // A banner has a phone's width: on a wide screen it sits in the middle.
+            float bw = std::min(cv.x, kBannerWidth);
+            it.box = {(cv.x - bw) / 2, 0, bw, bw * float(h) / float(w)};
             it.sprite = &name;
             it.aspectFitted = true;
             items_.push_back(it);

@@ -14,6 +14,25 @@
 namespace mz {
 
 class AssetCatalog;
+class Engine;
+
+// Where the canvas lies in the output, in output pixels (origin upper left, y down).
+struct Viewport {
+    float k = 1;               // output pixels per canvas unit
+    float offX = 0, offY = 0;  // the canvas's upper-left corner
+    Vec2 canvas{640, 1136};    // canvas size in units
+    int outW = 640, outH = 1136;
+
+    Vec2 toPixels(Vec2 c) const { return {offX + c.x * k, offY + (canvas.y - c.y) * k}; }
+    Vec2 toCanvas(Vec2 px) const { return {(px.x - offX) / k, canvas.y - (px.y - offY) / k}; }
+    bool insideCanvas(Vec2 px) const {
+        return px.x >= offX && px.y >= offY && px.x <= offX + canvas.x * k && px.y <= offY + canvas.y * k;
+    }
+};
+
+// The engine's canvas (laid out for engine.screen()) fitted into an output of outW x outH
+// pixels with one uniform scale, centred, bars where the shapes differ.
+Viewport fitViewport(const Engine& engine, int outW, int outH);
 
 // What the house ads put over the scene.
 struct HouseAdLook {

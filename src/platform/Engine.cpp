@@ -66,6 +66,7 @@ bool Engine::loadScene(const std::string& name) {
 void Engine::requestScene(const std::string& name) { pending_ = name; }
 
 void Engine::switchScene() {
+    if (sceneReady && !sceneReady(pending_)) return;
     std::string name;
     name.swap(pending_);
     loadScene(name);

@@ -74,6 +74,10 @@ public:
     // The line telling the player that saving failed or works again ("" when none shows).
     std::string saveNoticeText() const { return saveNotice_.text(); }
 
+    // Asked before a requested scene loads; false keeps the current one running and asks again
+    // at the end of the next frame (the browser fetches the new scene's pictures first).
+    std::function<bool(const std::string& scene)> sceneReady;
+
     // Called after each handler a tap ran (the driver uses it to trace).
     std::function<void(View*)> onButton;
 

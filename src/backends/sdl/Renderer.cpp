@@ -9,9 +9,9 @@
 
 #include "backends/sdl/DesktopAds.h"
 #include "backends/sdl/DesktopServices.h"
-#include "platform/TextLayout.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/TextBlock.h"
 
 namespace mz {
 
@@ -140,20 +140,6 @@ void blendFill(SDL_Surface* s, SDL_Rect r, Uint8 R, Uint8 G, Uint8 B, Uint8 A) {
 
 }  // namespace
 
-Viewport fitViewport(const Engine& engine, int outW, int outH) {
-    Viewport vp;
-    vp.outW = std::max(1, outW);
-    vp.outH = std::max(1, outH);
-    vp.canvas = engine.canvasSize();
-    float k0 = engine.unitScale();
-    if (vp.canvas.x <= 0 || vp.canvas.y <= 0 || k0 <= 0) return vp;
-    float s = std::min(vp.outW / (vp.canvas.x * k0), vp.outH / (vp.canvas.y * k0));
-    vp.k = k0 * s;
-    vp.offX = std::round((vp.outW - vp.canvas.x * vp.k) / 2);
-    vp.offY = std::round((vp.outH - vp.canvas.y * vp.k) / 2);
-    return vp;
-}
-
 Renderer::Renderer(SDL_Renderer* target, FontFile font, SDL_Surface* pixels)
     : r_(target), pixels_(pixels), fontFile_(std::move(font)) {}
 
@@ -278,64 +264,36 @@ const Renderer::TextTex* Renderer::textTexture(const TextComp& t, int px, int wr
     int outlinePx = t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0;
     TTF_Font* fo = outlinePx ? font(px, outlinePx) : nullptr;
     if (f) {
-        using namespace textlayout;
-        std::vector<Glyph> glyphs = parseMarkup(t.text, {t.color.r, t.color.g, t.color.b, 1});
-        std::vector<Line> lines =
-            breakLines(glyphs, [&](char32_t cp) { return advance(f, px, cp); }, t.wrap ? std::max(1, wrapPx) : 0);
-        struct Run {
-            std::string s;
-            SDL_Color c;
-            int x;
+        TextMeasure measure;
+        measure.advance = [&](char32_t cp) { return advance(f, px, cp); };
+        measure.runWidth = [&](const std::string& run) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0 ? w : 0;
         };
-        std::vector<std::vector<Run>> runs(lines.size());
-        std::vector<int> widths(lines.size(), 0);
-        int contentW = t.wrap ? std::max(1, wrapPx) : 0;
-        for (std::size_t li = 0; li < lines.size(); ++li) {
-            std::size_t k = lines[li].begin;
-            while (k < lines[li].end) {
-                std::size_t e = k + 1;
-                while (e < lines[li].end && glyphs[e].color == glyphs[k].color) ++e;
-                Color c = glyphs[k].color;
-                Run run{toUtf8(glyphs, k, e), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, widths[li]};
-                int w = 0, h = 0;
-                if (TTF_SizeUTF8(f, run.s.c_str(), &w, &h) != 0) w = 0;
-                widths[li] += w;
-                runs[li].push_back(std::move(run));
-                k = e;
-            }
-            contentW = std::max(contentW, widths[li]);
-        }
-        int skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * t.lineSpacing)));
-        int fh = TTF_FontHeight(f);
-        out.pad = outlinePx;
-        out.w = std::min(contentW + 2 * outlinePx, 8192);
-        int longest = 0;
-        for (int w : widths) longest = std::max(longest, w);
-        out.inkW = std::min(longest + 2 * outlinePx, out.w);
-        int spare = contentW - longest;
-        out.inkX = t.halign == HAlign::Left ? 0 : t.halign == HAlign::Center ? spare / 2 : spare;
-        out.h = std::min(int(lines.size() - 1) * skip + fh + 2 * outlinePx, 8192);
-        bool anyInk = false;
-        for (auto& rl : runs) anyInk = anyInk || !rl.empty();
+        measure.lineSkip = TTF_FontLineSkip(f);
+        measure.fontHeight = TTF_FontHeight(f);
+        TextBlockLayout block = layoutTextBlock(t, wrapPx, outlinePx, measure);
+        out.pad = block.pad;
+        out.w = block.w;
+        out.h = block.h;
+        out.inkX = block.inkX;
+        out.inkW = block.inkW;
         SDL_Surface* surf =
-            anyInk ? SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+            block.anyInk ? SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
         if (surf) {
             SDL_FillRect(surf, nullptr, 0);
             const SDL_Color rim{30, 20, 12, 235};
-            for (std::size_t li = 0; li < lines.size(); ++li) {
-                if (runs[li].empty()) continue;
-                int free = contentW - widths[li];
-                int lx = outlinePx + (t.halign == HAlign::Left ? 0 : t.halign == HAlign::Center ? free / 2 : free);
-                int ly = outlinePx + int(li) * skip;
+            for (const TextBlockLine& line : block.lines) {
+                if (line.runs.empty()) continue;
                 if (fo) {
-                    std::string whole = toUtf8(glyphs, lines[li].begin, lines[li].end);
-                    SDL_Surface* s = TTF_RenderUTF8_Blended(fo, whole.c_str(), rim);
-                    blendOver(surf, s, lx - outlinePx, ly - outlinePx);
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(fo, line.whole.c_str(), rim);
+                    blendOver(surf, s, line.x - outlinePx, line.y - outlinePx);
                     SDL_FreeSurface(s);
                 }
-                for (auto& run : runs[li]) {
-                    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.s.c_str(), run.c);
-                    blendOver(surf, s, lx + run.x, ly);
+                for (const TextBlockRun& run : line.runs) {
+                    SDL_Color c{byte(run.color.r), byte(run.color.g), byte(run.color.b), byte(run.color.a)};
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), c);
+                    blendOver(surf, s, line.x + run.x, line.y);
                     SDL_FreeSurface(s);
                 }
             }

@@ -1,0 +1,132 @@
+// Measures the browser build against its budgets (a benchmark, not a test):
+//   download for the title's first frame and the whole site, compressed as a server would send
+//   them (gzip -9 for text and WASM; PNG, WOFF2 and MP3 as they are);
+//   first title frame after navigation, headless chromium, phone viewport, 4x CPU slowdown;
+//   main-thread time per frame while the story animates; main-thread time of an idle page.
+//   node bench/web/bench.mjs [SITE_DIR]      (tools/build-web.sh first; npm ci in tests/web)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+const require = createRequire(path.join(repo, 'tests/web/package.json'));
+const { chromium } = require('playwright-core');
+const { serve } = await import(path.join(repo, 'tests/web/serve.mjs'));
+const { launchArgs, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+
+const STORED = new Set(['.png', '.woff2', '.mp3']);  // already compressed
+function sent(rel) {
+  const bytes = fs.readFileSync(path.join(siteDir, rel));
+  return STORED.has(path.extname(rel)) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;
+}
+function allFiles(dir, base = '') {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? allFiles(path.join(dir, e.name), path.join(base, e.name)) : [path.join(base, e.name)]);
+}
+const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+const server = await serve(siteDir);
+const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
+  headless: true, args: launchArgs() });
+
+async function freshPage(throttle) {
+  const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  const page = await ctx.newPage();
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await cdp.send('Performance.enable');
+  return { ctx, page, cdp };
+}
+const started = (page) => page.waitForFunction(() => globalThis.MZ && globalThis.MZ.started === true, null,
+  { timeout: 30000 });
+async function taskSeconds(cdp) {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+// 1. What the first frame needs, and the whole site.
+{
+  const { ctx, page } = await freshPage(0);
+  const wanted = [];
+  page.on('request', (r) => wanted.push(new URL(r.url()).pathname.slice(1) || 'index.html'));
+  await page.goto(server.url);
+  await started(page);
+  const before = [...new Set(wanted)].filter((f) => fs.existsSync(path.join(siteDir, f)));
+  const first = before.reduce((n, f) => n + sent(f), 0);
+  const files = allFiles(siteDir);
+  const whole = files.reduce((n, f) => n + sent(f), 0);
+  const raw = files.reduce((n, f) => n + fs.statSync(path.join(siteDir, f)).size, 0);
+  console.log(`download before the first title frame: ${mb(first)} compressed in ${before.length} files (budget 2 MB)`);
+  console.log(`whole site: ${mb(whole)} compressed, ${mb(raw)} as stored, ${files.length} files (budget 10 MB)`);
+  await ctx.close();
+}
+
+// 2. First title frame after navigation, 4x slower CPU, nothing cached.
+{
+  const times = [];
+  for (let i = 0; i < 5; i++) {
+    const { ctx, page } = await freshPage(4);
+    await page.goto(server.url);
+    await started(page);
+    times.push(await page.evaluate(() => performance.getEntriesByName('mizunagi-first-frame')[0].startTime));
+    await ctx.close();
+  }
+  console.log(`first title frame after navigation, 4x CPU slowdown: median ${median(times).toFixed(0)} ms ` +
+    `(runs: ${times.map((t) => t.toFixed(0)).join(', ')}; budget 1000 ms)`);
+}
+
+// 3. A frame while the story animates, and 4. the idle page, both at 4x slowdown.
+{
+  const { ctx, page, cdp } = await freshPage(4);
+  await page.goto(server.url);
+  await started(page);
+  await page.waitForTimeout(1500);
+  // Frames counted, and the game's own share of each (engine and drawing calls).
+  await page.evaluate(() => {
+    const M = globalThis.Module, f = M._mz_frame;
+    globalThis.__frames = [];
+    M._mz_frame = (dt) => { const t0 = performance.now(); const r = f(dt); globalThis.__frames.push([performance.now() - t0, r]); return r; };
+  });
+  const at = await page.evaluate(() => globalThis.mizunagiFindButton('TitleMgr', 'PushBtn', 'NEWGAME'));
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(500);
+  await page.evaluate(() => { globalThis.__frames = []; });
+  const t0 = await taskSeconds(cdp);
+  await page.waitForTimeout(3000);
+  const t1 = await taskSeconds(cdp);
+  const frames = await page.evaluate(() => globalThis.__frames);
+  const drawn = frames.filter(([, r]) => r & 1);
+  const game = drawn.map(([t]) => t);
+  console.log(`story animating: ${drawn.length} frames drawn in 3 s; main thread ${(((t1 - t0) * 1000) / Math.max(1, drawn.length)).toFixed(2)} ms a frame ` +
+    `(all its tasks), game code median ${median(game).toFixed(2)} ms, slowest ${Math.max(...game).toFixed(2)} ms; 4x slowdown (budget 4 ms)`);
+
+  // Idle: the menu with nothing moving.
+  await page.goto(server.url);
+  await started(page);
+  await page.waitForTimeout(2500);
+  await page.evaluate(() => {
+    const M = globalThis.Module, f = M._mz_frame;
+    globalThis.__frames = [];
+    M._mz_frame = (dt) => { const r = f(dt); globalThis.__frames.push(r); return r; };
+    globalThis.__raf = 0;
+    const raf = globalThis.requestAnimationFrame;
+    globalThis.requestAnimationFrame = (cb) => { globalThis.__raf++; return raf(cb); };
+  });
+  const i0 = await taskSeconds(cdp);
+  await page.waitForTimeout(5000);
+  const i1 = await taskSeconds(cdp);
+  const idle = await page.evaluate(() => ({ ticks: globalThis.__frames.length, drawn: globalThis.__frames.filter((r) => r & 1).length, raf: globalThis.__raf }));
+  console.log(`idle title, 5 s: ${idle.drawn} frames drawn, ${idle.raf} animation frames asked, ${idle.ticks} clock ticks (10 Hz); ` +
+    `main thread ${(((i1 - i0) / 5) * 100).toFixed(2)} % busy at 4x slowdown`);
+  await ctx.close();
+}
+
+await browser.close();
+await server.stop();

@@ -1,0 +1,44 @@
+# The browser build: configured by tools/build-web.sh with Emscripten (emcmake), without the
+# desktop and SQLite, with C++ exceptions on (the script driver and the JSON reader use them). It makes web/game.js + game.wasm + game.data (the scene files and
+# stand-ins for the pictures and sounds); tools/build-web.sh puts the site together.
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+set(MZ_STORE_WEB_PREFIX "https://play.google.com/store/apps/details?id=" CACHE STRING
+  "Web page of a store entry: the application identifier is appended")
+set(MZ_WEB_VFS ${CMAKE_BINARY_DIR}/vfs)
+
+file(GLOB MZ_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/backends/web/*.cpp)
+add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp ${MZ_WEB_SOURCES}
+  # The house ads and the keys are the desktop's; neither needs SDL.
+  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopAds.cpp ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopKeys.cpp)
+target_link_libraries(mizunagi_web PRIVATE app)
+target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identifier-extension)
+target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_PREFIX="${MZ_STORE_WEB_PREFIX}")
+set_target_properties(mizunagi_web PROPERTIES OUTPUT_NAME game SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
+target_link_options(mizunagi_web PRIVATE
+  -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
+  -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
+  "-sEXPORTED_FUNCTIONS=['_main','_mz_start','_mz_frame','_mz_pointer','_mz_key','_mz_pause','_mz_resize','_mz_redraw','_mz_run_script','_mz_find_button','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  --preload-file ${MZ_WEB_VFS}@/assets)
+
+# The file tree the game reads: scene files as they are, an empty file for each picture (the
+# page draws the real PNG) and each sound's WAV header (its length), the icon.
+add_custom_target(mz_web_vfs
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_vfs.py ${MZ_ASSET_DIR} ${MZ_WEB_VFS}
+  BYPRODUCTS ${MZ_WEB_VFS}.stamp DEPENDS mz_images mz_assets VERBATIM)
+add_dependencies(mizunagi_web mz_web_vfs)
+set_target_properties(mizunagi_web PROPERTIES LINK_DEPENDS ${MZ_WEB_VFS}.stamp)
+# The desktop program and its package files are not wanted in the browser build (checked once
+# the whole project is read, since the package rules come later).
+function(mz_web_skip_desktop)
+  foreach(t mizunagi mz_package_files)
+    if(TARGET ${t})
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL mz_web_skip_desktop)

@@ -1,0 +1,233 @@
+#include "backends/web/WebCanvas.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/TextBlock.h"
+
+namespace mz {
+
+namespace {
+
+EM_JS(void, mzBegin, (int w, int h, int cx, int cy, int cw, int ch), {
+    globalThis.MZ.gfx.begin(w, h, cx, cy, cw, ch);
+});
+EM_JS(void, mzEnd, (), { globalThis.MZ.gfx.end(); });
+EM_JS(int, mzSpriteId, (const char* name), { return globalThis.MZ.gfx.spriteId(UTF8ToString(name)); });
+EM_JS(int, mzSpriteW, (int id), { return globalThis.MZ.gfx.spriteW(id); });
+EM_JS(int, mzSpriteH, (int id), { return globalThis.MZ.gfx.spriteH(id); });
+EM_JS(void, mzFill, (float x, float y, float w, float h, float r, float g, float b, float a), {
+    globalThis.MZ.gfx.fill(x, y, w, h, r, g, b, a);
+});
+EM_JS(void, mzFillPoly, (float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, float r,
+                        float g, float b, float a), {
+    globalThis.MZ.gfx.poly(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a);
+});
+// sprite >= 0 draws a picture, else block is a text block; axis-aligned when angle and flip are 0.
+EM_JS(void, mzQuad, (int sprite, int block, float cx, float cy, float w, float h, float angle, int flip, float r,
+                     float g, float b, float a, int exact), {
+    globalThis.MZ.gfx.quad(sprite, block, cx, cy, w, h, angle, flip, r, g, b, a, exact);
+});
+EM_JS(float, mzAdvance, (int px, int cp), { return globalThis.MZ.gfx.advance(px, cp); });
+EM_JS(float, mzRunWidth, (int px, const char* s), { return globalThis.MZ.gfx.runWidth(px, UTF8ToString(s)); });
+EM_JS(void, mzBlock, (int id, int w, int h, int px, int outline, float ascent, const char* spec), {
+    globalThis.MZ.gfx.block(id, w, h, px, outline, ascent, UTF8ToString(spec));
+});
+EM_JS(void, mzBlockFree, (int id), { globalThis.MZ.gfx.blockFree(id); });
+
+std::uint8_t byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void jsonString(std::string& out, const std::string& s) {
+    out += '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) {
+        Sprite s;
+        if (name.find("..") == std::string::npos) s.id = mzSpriteId(name.c_str());
+        it = sprites_.emplace(name, s).first;
+    }
+    Sprite& s = it->second;
+    if (s.id >= 0 && s.w <= 0) {
+        s.w = mzSpriteW(s.id);
+        s.h = mzSpriteH(s.id);
+    }
+    return s;
+}
+
+int WebCanvas::advance(int px, char32_t cp) {
+    std::uint64_t key = (std::uint64_t(unsigned(px)) << 32) | cp;
+    auto it = advances_.find(key);
+    if (it != advances_.end()) return it->second;
+    int adv = int(std::lround(mzAdvance(px, int(cp))));
+    if (advances_.size() > 20000) advances_.clear();
+    advances_[key] = adv;
+    return adv;
+}
+
+const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) {
+    std::string key = t.text;
+    key += '\x1f';
+    char tail[96];
+    std::snprintf(tail, sizeof tail, "%d|%d|%d|%02x%02x%02x|%d|%d|%d", px, wrapPx, t.wrap ? 1 : 0, byte(t.color.r),
+                  byte(t.color.g), byte(t.color.b), int(t.halign), t.outline ? 1 : 0,
+                  int(std::lround(t.lineSpacing * 1000)));
+    key += tail;
+    auto it = blocks_.find(key);
+    if (it != blocks_.end()) {
+        it->second.used = draws_;
+        return it->second.id >= 0 ? &it->second : nullptr;
+    }
+    int outlinePx = t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0;
+    TextMeasure m;
+    m.advance = [&](char32_t cp) { return advance(px, cp); };
+    m.runWidth = [&](const std::string& run) { return int(std::lround(mzRunWidth(px, run.c_str()))); };
+    int ascent = int(std::lround(metrics_.ascent * px)), descent = int(std::lround(metrics_.descent * px));
+    m.fontHeight = ascent + descent;
+    m.lineSkip = m.fontHeight + int(std::lround(metrics_.lineGap * px));
+    TextBlockLayout lay = layoutTextBlock(t, wrapPx, outlinePx, m);
+    Block b;
+    b.used = draws_;
+    if (lay.anyInk && lay.w > 0 && lay.h > 0) {
+        // [[x, y, "whole", [[x, "#rrggbbaa", "run"], ...]], ...]
+        std::string spec = "[";
+        for (const TextBlockLine& line : lay.lines) {
+            if (line.runs.empty()) continue;
+            if (spec.size() > 1) spec += ',';
+            spec += "[" + std::to_string(line.x) + "," + std::to_string(line.y) + ",";
+            jsonString(spec, outlinePx ? line.whole : std::string());
+            spec += ",[";
+            bool first = true;
+            for (const TextBlockRun& run : line.runs) {
+                char col[16];
+                std::snprintf(col, sizeof col, "#%02x%02x%02x%02x", byte(run.color.r), byte(run.color.g),
+                              byte(run.color.b), byte(run.color.a));
+                spec += (first ? "[" : ",[") + std::to_string(run.x) + ",\"" + col + "\",";
+                jsonString(spec, run.utf8);
+                spec += "]";
+                first = false;
+            }
+            spec += "]]";
+        }
+        spec += "]";
+        b.id = nextBlock_++;
+        b.w = lay.w;
+        b.h = lay.h;
+        b.pad = lay.pad;
+        mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), spec.c_str());
+    }
+    auto& slot = blocks_[key];
+    slot = b;
+    return slot.id >= 0 ? &slot : nullptr;
+}
+
+void WebCanvas::sweep() {
+    // Texts that change every second (a clock) must not pile up.
+    if (blocks_.size() <= 160) return;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (it->second.used < draws_) {
+            if (it->second.id >= 0) mzBlockFree(it->second.id);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void WebCanvas::draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads) {
+    ++draws_;
+    complete_ = true;
+    int cw = int(std::lround(vp.canvas.x * vp.k)), ch = int(std::lround(vp.canvas.y * vp.k));
+    mzBegin(vp.outW, vp.outH, int(vp.offX), int(vp.offY), cw, ch);
+    SpriteSizeFn size = [&](const std::string& name, int& w, int& h) {
+        Sprite& s = sprite(name);
+        w = s.w;
+        h = s.h;
+        if (s.id >= 0 && s.w <= 0) complete_ = false;  // still on its way
+        return s.w > 0;
+    };
+    list_.clear();
+    if (const Scene* sc = engine.scene()) list_.addTree(sc->root(), size);
+    if (ads) list_.addHouseAd(*ads, vp.canvas, engine.assets(), size);
+    for (const DrawItem& it : list_.items()) execute(it, vp);
+    mzEnd();
+    sweep();
+}
+
+void WebCanvas::execute(const DrawItem& it, const Viewport& vp) {
+    switch (it.kind) {
+        case DrawItem::Kind::Fill: quad(-1, 0, it.m, it.box, it.color, false, 0, 0, vp); break;
+        case DrawItem::Kind::Picture: {
+            const Sprite& s = sprite(*it.sprite);
+            quad(s.id, 0, it.m, it.box, it.color, false, s.w, s.h, vp);
+            break;
+        }
+        case DrawItem::Kind::Text: drawText(*it.text, it.m, it.box, it.color.a, vp); break;
+    }
+}
+
+void WebCanvas::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
+    int px = std::min(int(std::lround(t.size * textPixelScale(m, vp.k))), 400);
+    if (px < 2) return;
+    float u = t.size / float(px);  // local units per block pixel
+    int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
+    const Block* b = block(t, px, wrapPx);
+    if (!b) return;
+    float tw = b->w * u, th = b->h * u, pad = b->pad * u;
+    Vec2 o = textBlockOrigin(t, box, tw, th, pad);
+    quad(-1, b->id, m, {o.x, o.y, tw, th}, {1, 1, 1, alpha}, true, b->w, b->h, vp);
+}
+
+void WebCanvas::quad(int spriteId, int blockId, const Affine& m, Box box, Color mod, bool pixelExact, int texW,
+                     int texH, const Viewport& vp) {
+    QuadPlacement q = placeQuad(m, box);
+    if (!q.ok) return;
+    float w = q.w * vp.k, h = q.h * vp.k;
+    if (w < 0.01f || h < 0.01f) return;
+    Vec2 c = vp.toPixels(q.center);
+    float rad = 0.5f * std::hypot(w, h);
+    if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return;
+    if (byte(mod.a) == 0) return;
+    bool axis = std::fabs(q.angle) < 0.01f && !q.flipV;
+    bool exact = pixelExact && axis && std::fabs(w - texW) < 1.5f && std::fabs(h - texH) < 1.5f;
+    if (spriteId < 0 && blockId == 0) {
+        if (std::fabs(std::remainder(q.angle, 180.0f)) < 0.01f) {
+            // A flipped or half-turned rectangle covers the same pixels; snapped like the desktop.
+            float x0 = std::round(c.x - w / 2), x1 = std::round(c.x + w / 2);
+            float y0 = std::round(c.y - h / 2), y1 = std::round(c.y + h / 2);
+            mzFill(x0, y0, x1 - x0, y1 - y0, mod.r, mod.g, mod.b, mod.a);
+            return;
+        }
+        Vec2 p[4];
+        const Vec2 corners[4] = {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h},
+                                 {box.x, box.y + box.h}};
+        for (int i = 0; i < 4; ++i) p[i] = vp.toPixels(m.apply(corners[i]));
+        mzFillPoly(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, mod.r, mod.g, mod.b, mod.a);
+        return;
+    }
+    if (spriteId < 0 && blockId <= 0) return;
+    mzQuad(spriteId, blockId, c.x, c.y, exact ? float(texW) : w, exact ? float(texH) : h, axis ? 0.0f : q.angle,
+           q.flipV ? 1 : 0, mod.r, mod.g, mod.b, mod.a, axis ? 1 : 0);
+}
+
+}  // namespace mz

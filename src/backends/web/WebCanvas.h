@@ -1,0 +1,58 @@
+#pragma once
+// Executes the shared draw list on the page's <canvas> (Canvas 2D, through web/mizunagi.js):
+// pictures are the same PNGs, fetched by the page; text is laid out here with the shared line
+// breaking and the browser's glyph widths, and drawn by the page once per block into a cache.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/DrawList.h"
+
+namespace mz {
+
+class Engine;
+
+// The web font's vertical metrics, per pixel of font size.
+struct WebFontMetrics {
+    float ascent = 0.88f, descent = 0.12f, lineGap = 0;
+};
+
+class WebCanvas {
+public:
+    explicit WebCanvas(WebFontMetrics metrics) : metrics_(metrics) {}
+    // Clears the canvas to black and draws the scene and, if given, the house ads, fitted into vp.
+    void draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads);
+    // True once every picture the last draw wanted had arrived.
+    bool complete() const { return complete_; }
+
+private:
+    struct Sprite {
+        int id = -1;
+        int w = 0, h = 0;
+    };
+    struct Block {
+        int id = -1;
+        int w = 0, h = 0, pad = 0;
+        std::uint64_t used = 0;
+    };
+
+    Sprite& sprite(const std::string& name);
+    int advance(int px, char32_t cp);
+    const Block* block(const TextComp& t, int px, int wrapPx);
+    void execute(const DrawItem& it, const Viewport& vp);
+    void drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp);
+    void quad(int sprite, int block, const Affine& m, Box box, Color mod, bool pixelExact, int texW, int texH,
+              const Viewport& vp);
+    void sweep();
+
+    WebFontMetrics metrics_;
+    DrawList list_;
+    std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, Block> blocks_;
+    std::unordered_map<std::uint64_t, int> advances_;
+    std::uint64_t draws_ = 0;
+    int nextBlock_ = 1;
+    bool complete_ = true;
+};
+
+}  // namespace mz

@@ -1,0 +1,8 @@
+// How the browser tests and the benchmark start chromium, and the phone they pretend to be.
+export function launchArgs() {
+  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--no-first-run', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
+  return args;
+}
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };

@@ -1,0 +1,210 @@
+// Browser tests of the web build: Playwright drives Debian's chromium against the site in
+// build-web/site, served on this machine. Screenshots go to build-web/test-output/.
+//   node tests/web/run.mjs [SITE_DIR] [OUT_DIR]
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+import { launchArgs, PHONE } from './config.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+const outDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/test-output'));
+fs.mkdirSync(outDir, { recursive: true });
+
+class Failure extends Error {}
+function check(cond, why) { if (!cond) throw new Failure(why); }
+
+// Waits until the game has drawn its first frame.
+async function started(page) {
+  await page.waitForFunction(() => globalThis.MZ && globalThis.MZ.started === true, null, { timeout: 20000 });
+}
+
+// How many distinct colours a grid of samples over the canvas shows: a blank canvas has one.
+async function canvasColours(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('game');
+    const x = c.getContext('2d');
+    const seen = new Set();
+    for (let j = 1; j < 40; j++)
+      for (let i = 1; i < 20; i++) {
+        const d = x.getImageData(Math.floor((i * c.width) / 20), Math.floor((j * c.height) / 40), 1, 1).data;
+        seen.add((d[0] << 16) | (d[1] << 8) | d[2]);
+      }
+    return seen.size;
+  });
+}
+
+// Taps, by touch, the button a player sees for target/handler/arg, where it really is.
+async function touch(page, target, handler, arg) {
+  let at = null;
+  for (let i = 0; i < 50 && !at; i++) {
+    at = await page.evaluate(([t, h, a]) => globalThis.mizunagiFindButton(t, h, a), [target, handler, arg]);
+    if (!at) await page.waitForTimeout(100);
+  }
+  check(at, `no ${target} ${handler} ${arg} to tap`);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(50);
+}
+
+async function shot(page, name) {
+  await page.screenshot({ path: path.join(outDir, name + '.png') });
+}
+
+const tests = [];
+function test(name, fn) { tests.push({ name, fn }); }
+
+test('phone: title, new game, story skipped, teacup taken, reload, continue keeps it', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await started(page);
+  await page.waitForTimeout(300);
+  const colours = await canvasColours(page);
+  await shot(page, 'phone-1-title');
+  check(colours > 20, `the title canvas shows only ${colours} colours`);
+  const fit = await page.evaluate(() => { const c = document.getElementById('game'); return [c.width, c.height]; });
+  check(fit[0] === 1170 && fit[1] === 2532, `canvas is ${fit} pixels, not the phone's 1170 x 2532`);
+
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await page.waitForTimeout(1000);
+  await shot(page, 'phone-2-story');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 5000 });
+  // The fade, the game scene's pictures, its fade-in.
+  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+  await touch(page, 'A_1', 'pushEvent', 'DOOR');
+  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+  await page.waitForTimeout(400);
+  await shot(page, 'phone-3-teacup');
+  const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+  check(having && having.includes('ITEM_YUNOMI'), `the bar was not stored with the teacup: ${having}`);
+  await touch(page, 'GameMgr', 'PushRootBtn', '5');
+  await page.waitForTimeout(400);
+  const slot = await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'));
+  check(slot, 'no first inventory slot');
+  const clip = { x: slot.x - 25, y: slot.y - 25, width: 50, height: 50 };
+  const before = await page.screenshot({ clip });
+  await shot(page, 'phone-4-bar');
+
+  await page.reload();
+  await started(page);
+  await page.waitForTimeout(300);
+  await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
+  await page.waitForFunction(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'), null,
+    { timeout: 10000 });
+  await page.waitForTimeout(2000);  // the fade-in
+  const after = await page.screenshot({ clip });
+  await shot(page, 'phone-5-continued');
+  check(Buffer.compare(before, after) === 0, 'the first slot of the bar looks different after continuing');
+  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  await ctx.close();
+});
+
+test('offline: after one visit a reload without the network still starts the game', async (browser, url, server) => {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  // The offline copy is complete once the service worker is active.
+  await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    while (!reg.active || reg.active.state !== 'activated') await new Promise((r) => setTimeout(r, 100));
+  });
+  await server.stop();  // the network is gone for real
+  await ctx.setOffline(true);
+  await page.reload();
+  await started(page);
+  await page.waitForTimeout(300);
+  const colours = await canvasColours(page);
+  await shot(page, 'offline-title');
+  check(colours > 20, `offline, the title canvas shows only ${colours} colours`);
+  await server.start();
+  await ctx.close();
+});
+
+test('scripts: the whole game and the title and room stories pass through mizunagiRunScript', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  const dir = path.join(repo, 'tests/scripts');
+  const names = fs.readdirSync(dir).filter((f) => f.endsWith('.txt') &&
+    (f === 'playthrough.txt' || f.startsWith('title_') || f.startsWith('room_'))).sort();
+  check(names.includes('playthrough.txt'), 'no playthrough story');
+  const failed = [];
+  const storedBefore = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  for (const name of names) {
+    const text = fs.readFileSync(path.join(dir, name), 'utf8');
+    const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), text);
+    if (r.exitCode !== 0) failed.push(`${name}: exit ${r.exitCode}: ${r.output.trim().split('\n').slice(-3).join(' | ')}`);
+  }
+  // A failing script reports itself, with the line and why.
+  const bad = await page.evaluate(() => globalThis.mizunagiRunScript('expect scene == GameScene\n'));
+  check(bad.exitCode === 1 && /line 1/.test(bad.output), `a failing expectation gave ${JSON.stringify(bad)}`);
+  const storedAfter = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  check(storedBefore === storedAfter, 'a script touched the player\'s stored settings');
+  check(failed.length === 0, `${failed.length} of ${names.length} stories failed:\n  ` + failed.join('\n  '));
+  console.log(`    ${names.length} stories passed`);
+  await ctx.close();
+});
+
+test('landscape and resize: the canvas refits', async (browser, url) => {
+  const ctx = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true });
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  await page.waitForTimeout(300);
+  const size = () => page.evaluate(() => { const c = document.getElementById('game'); return [c.width, c.height]; });
+  let s = await size();
+  check(s[0] === 1688 && s[1] === 780, `landscape canvas ${s}`);
+  check((await canvasColours(page)) > 20, 'landscape title not drawn');
+  await shot(page, 'landscape');
+  // Everything to press lies on the page: the menu is not pushed off the short screen.
+  for (const key of ['NEWGAME', 'LOADGAME']) {
+    const at = await page.evaluate((k) => globalThis.mizunagiFindButton('TitleMgr', 'PushBtn', k), key);
+    check(at && at.x > 0 && at.x < 844 && at.y > 0 && at.y < 390, `${key} is off the page: ${JSON.stringify(at)}`);
+  }
+  await page.setViewportSize({ width: 390, height: 700 });
+  await page.waitForTimeout(400);
+  s = await size();
+  check(s[0] === 780 && s[1] === 1400, `after the resize the canvas is ${s}`);
+  check((await canvasColours(page)) > 20, 'nothing drawn after the resize');
+  await shot(page, 'resized');
+  // The running scene keeps its wide canvas, fitted whole with bars above and below; the
+  // next scene is laid out for the new shape.
+  const rows = await page.evaluate(() => {
+    const x = document.getElementById('game').getContext('2d');
+    return [Array.from(x.getImageData(390, 5, 1, 1).data).slice(0, 3), Array.from(x.getImageData(390, 700, 1, 1).data).slice(0, 3)];
+  });
+  check(rows[0].every((v) => v === 0), `no bar above the refitted title: ${rows[0]}`);
+  check(rows[1].some((v) => v > 0), `the middle of the refitted title is black`);
+  const at = await page.evaluate(() => globalThis.mizunagiFindButton('TitleMgr', 'PushBtn', 'NEWGAME'));
+  check(at && at.x > 0 && at.x < 390 && at.y > 0 && at.y < 700, `the start button is off the page: ${JSON.stringify(at)}`);
+  await ctx.close();
+});
+
+const server = await serve(siteDir);
+const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
+  headless: true, args: launchArgs() });
+let failures = 0;
+for (const t of tests) {
+  const t0 = Date.now();
+  try {
+    await t.fn(browser, server.url, server);
+    console.log(`ok   ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failures++;
+    console.log(`FAIL ${t.name}\n     ${e instanceof Failure ? e.message : e.stack}`);
+    if (!server.running()) await server.start();
+  }
+}
+await browser.close();
+await server.stop();
+console.log(failures ? `${failures} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+console.log(`screenshots: ${outDir}`);
+process.exit(failures ? 1 : 0);

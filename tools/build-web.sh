@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/site/ (Debian's emscripten; no SDL, no SQLite).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup-debian.sh
+# Debian's Emscripten finds its JavaScript tools among Debian's Node.js modules.
+if [ -z "${NODE_PATH:-}" ]; then
+  NODE_PATH=$(dirname "$(dpkg -L node-acorn | grep -m1 '/nodejs/acorn$')")
+  export NODE_PATH
+fi
+py=/usr/bin/python3; [ -x "$py" ] || py=python3  # Debian's, which has fonttools
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DMZ_DESKTOP=OFF -DMZ_SQLITE=OFF -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_WERROR=ON \
+  -Dnlohmann_json_DIR="$PWD/cmake/web-json" \
+  "-DCMAKE_CXX_FLAGS=-fcoroutines-ts -Wno-deprecated-experimental-coroutine -fexceptions" >/dev/null
+cmake --build build-web
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
+"$py" tools/web/make_site.py "$PWD" build-web build-web/site "$version"

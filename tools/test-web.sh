@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The browser stage: builds the site with Emscripten and runs the Playwright tests against it
+# in Debian's chromium (headless). Screenshots: build-web/test-output/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup-debian.sh
+if ! command -v npm >/dev/null; then  # Debian's nodejs comes without it
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+fi
+tools/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/run.mjs build-web/site build-web/test-output

@@ -1,0 +1,550 @@
+// The page side of the game: the canvas, pictures, text, sound, input, storage and the frame
+// loop. The game itself (engine, controllers, scenes) is game.wasm; it calls MZ.* and the page
+// calls its _mz_* functions. site.js (written by tools/build-web.sh) gives MZ_SITE.
+'use strict';
+(() => {
+  const site = globalThis.MZ_SITE;
+  const MZ = (globalThis.MZ = {});
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const bar = document.getElementById('bar');
+  const barFill = document.getElementById('barfill');
+  const noticeEl = document.getElementById('notice');
+  const FONT = 'mzfont';
+  let Module = null;
+  let started = false;
+
+  // ---- notices and the progress bar (the page's own, over the canvas) ----
+  let noticeTimer = 0;
+  function notice(text, seconds) {
+    noticeEl.textContent = text;
+    noticeEl.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => { noticeEl.hidden = true; }, (seconds || 3) * 1000);
+  }
+  let barShown = false, barTimer = 0;
+  function progress(done, total) {
+    barFill.style.width = Math.round((100 * done) / Math.max(1, total)) + '%';
+    if (done >= total) {
+      clearTimeout(barTimer);
+      barTimer = 0;
+      bar.hidden = true;
+      barShown = false;
+    } else if (!barShown && !barTimer) {
+      // Only a wait that lasts gets a bar: from the cache the title comes at once.
+      barTimer = setTimeout(() => { barTimer = 0; bar.hidden = false; barShown = true; }, 150);
+    }
+  }
+  MZ.fail = (message) => {
+    console.error('mizunagi: ' + message);
+    notice('読み込みに失敗しました: ' + message, 60);
+  };
+
+  // ---- pictures ----
+  const pics = { ids: new Map(), img: [], w: [], h: [], waiting: new Map() };
+  function loadPicture(name) {
+    let id = pics.ids.get(name);
+    if (id === undefined) {
+      id = pics.img.length;
+      pics.ids.set(name, id);
+      pics.img.push(null);
+      pics.w.push(0);
+      pics.h.push(0);
+    }
+    if (pics.img[id] || pics.waiting.has(id)) return pics.waiting.get(id) || Promise.resolve();
+    const img = new Image();
+    img.decoding = 'async';
+    const p = new Promise((resolve) => {
+      img.onload = () => {
+        const done = () => {
+          pics.img[id] = img;
+          pics.w[id] = img.naturalWidth;
+          pics.h[id] = img.naturalHeight;
+          pics.waiting.delete(id);
+          if (started) { Module._mz_redraw(); wake(); }
+          resolve();
+        };
+        img.decode ? img.decode().then(done, done) : done();
+      };
+      img.onerror = () => { pics.waiting.delete(id); console.error('mizunagi: no picture ' + name); resolve(); };
+    });
+    pics.waiting.set(id, p);
+    img.src = 'images/' + name + '.png';
+    return p;
+  }
+  function loadPictures(names, onStep) {
+    let n = 0;
+    return Promise.all(names.map((name) => loadPicture(name).then(() => onStep && onStep(++n))));
+  }
+  function scenePictures(scene) {
+    return (site.scenes[scene] || []).concat(site.common);
+  }
+  const preparing = new Set();
+  MZ.prepareScene = (scene) => {
+    const names = scenePictures(scene);
+    if (names.every((n) => { const id = pics.ids.get(n); return id !== undefined && pics.img[id]; })) return true;
+    if (!preparing.has(scene)) {
+      preparing.add(scene);
+      const total = names.length;
+      progress(0, total);
+      loadPictures(names, (n) => progress(n, total)).then(() => { preparing.delete(scene); progress(1, 1); wake(); });
+    }
+    return false;
+  };
+
+  // ---- drawing (Canvas 2D) ----
+  const tints = new Map();  // "id|rgb" -> canvas, few and small
+  function tinted(id, r, g, b) {
+    const img = pics.img[id];
+    if (r > 0.998 && g > 0.998 && b > 0.998) return img;
+    const key = id + '|' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+    let c = tints.get(key);
+    if (c) { tints.delete(key); tints.set(key, c); return c; }
+    c = document.createElement('canvas');
+    c.width = pics.w[id];
+    c.height = pics.h[id];
+    const x = c.getContext('2d');
+    x.drawImage(img, 0, 0);
+    x.globalCompositeOperation = 'multiply';
+    x.fillStyle = rgb(r, g, b, 1);
+    x.fillRect(0, 0, c.width, c.height);
+    x.globalCompositeOperation = 'destination-in';
+    x.drawImage(img, 0, 0);
+    tints.set(key, c);
+    if (tints.size > 24) tints.delete(tints.keys().next().value);
+    return c;
+  }
+  function rgb(r, g, b, a) {
+    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+  }
+  const blocks = new Map();
+  const measure = document.createElement('canvas').getContext('2d');
+  let measureFont = '';
+  function fontFor(ctx2, px) {
+    const f = px + 'px ' + FONT;
+    if (ctx2 === measure) {
+      if (measureFont !== f) { measure.font = f; measureFont = f; }
+    } else {
+      ctx2.font = f;
+    }
+  }
+  MZ.gfx = {
+    begin(w, h, cx, cy, cw, ch) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, w, h);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(cx, cy, cw, ch);
+      ctx.clip();
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = 'medium';
+    },
+    end() { ctx.restore(); },
+    spriteId(name) {
+      const id = pics.ids.get(name);
+      if (id !== undefined && pics.img[id]) return id;
+      loadPicture(name);
+      return pics.ids.get(name);
+    },
+    spriteW(id) { return pics.w[id] || 0; },
+    spriteH(id) { return pics.h[id] || 0; },
+    fill(x, y, w, h, r, g, b, a) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = rgb(r, g, b, a);
+      ctx.fillRect(x, y, w, h);
+    },
+    poly(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = rgb(r, g, b, a);
+      ctx.beginPath();
+      ctx.moveTo(x0, y0); ctx.lineTo(x1, y1); ctx.lineTo(x2, y2); ctx.lineTo(x3, y3);
+      ctx.closePath();
+      ctx.fill();
+    },
+    quad(sprite, block, cx, cy, w, h, angle, flip, r, g, b, a, axis) {
+      const src = sprite >= 0 ? (pics.img[sprite] ? tinted(sprite, r, g, b) : null) : blocks.get(block);
+      if (!src) return;
+      ctx.globalAlpha = Math.min(1, a);
+      if (axis) {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        const x0 = Math.round(cx - w / 2), x1 = Math.round(cx + w / 2);
+        const y0 = Math.round(cy - h / 2), y1 = Math.round(cy + h / 2);
+        if (x1 > x0 && y1 > y0) ctx.drawImage(src, x0, y0, x1 - x0, y1 - y0);
+        return;
+      }
+      // Counter-clockwise in the game's y-up units is counter-clockwise on screen too.
+      const t = (angle * Math.PI) / 180, c = Math.cos(t), s = Math.sin(t), f = flip ? -1 : 1;
+      ctx.setTransform(c, -s, s * f, c * f, cx, cy);
+      ctx.drawImage(src, -w / 2, -h / 2, w, h);
+    },
+    advance(px, cp) {
+      fontFor(measure, px);
+      return measure.measureText(String.fromCodePoint(cp)).width;
+    },
+    runWidth(px, s) {
+      fontFor(measure, px);
+      return measure.measureText(s).width;
+    },
+    block(id, w, h, px, outline, ascent, spec) {
+      const c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      const x = c.getContext('2d');
+      fontFor(x, px);
+      x.textBaseline = 'alphabetic';
+      for (const [lx, ly, whole, runs] of JSON.parse(spec)) {
+        if (outline > 0 && whole) {
+          x.lineJoin = 'round';
+          x.lineWidth = outline * 2;
+          x.strokeStyle = 'rgba(30,20,12,0.92)';
+          x.strokeText(whole, lx, ly + ascent);
+        }
+        for (const [rx, color, text] of runs) {
+          x.fillStyle = color;
+          x.fillText(text, lx + rx, ly + ascent);
+        }
+      }
+      blocks.set(id, c);
+    },
+    blockFree(id) { blocks.delete(id); },
+  };
+
+  // ---- sound (Web Audio) ----
+  const AC = globalThis.AudioContext || globalThis.webkitAudioContext;
+  const audio = { ctx: null, unlocked: false, buffers: new Map(), loading: new Map(), voices: new Map(), next: 1 };
+  function audioContext() {
+    if (!audio.ctx && AC) {
+      try { audio.ctx = new AC(); } catch (e) { audio.ctx = null; }
+    }
+    return audio.ctx;
+  }
+  function loadClip(clip) {
+    if (audio.buffers.has(clip) || audio.loading.has(clip)) return audio.loading.get(clip) || Promise.resolve();
+    const ac = audioContext();
+    if (!ac) return Promise.resolve();
+    const p = fetch('sounds/' + clip + '.' + site.soundExt)
+      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+      .then((bytes) => new Promise((res, rej) => ac.decodeAudioData(bytes, res, rej)))
+      .then((buf) => { audio.buffers.set(clip, buf); }, (e) => console.error('mizunagi: sound ' + clip + ': ' + e))
+      .finally(() => audio.loading.delete(clip));
+    audio.loading.set(clip, p);
+    return p;
+  }
+  // Browsers let sound start only from a tap or a key: the first one unlocks it, early enough
+  // that the title's click on that very tap is heard.
+  function unlockAudio() {
+    const ac = audioContext();
+    if (!ac) return;
+    audio.unlocked = true;
+    if (ac.state !== 'running' && !hidden) ac.resume().catch(() => {});
+  }
+  MZ.audio = {
+    start(clip, volume, pitch) {
+      const ac = audio.ctx;
+      const buf = audio.buffers.get(clip);
+      if (!ac || !audio.unlocked || hidden) return -1;
+      if (!buf) { loadClip(clip); return -1; }
+      const src = ac.createBufferSource();
+      src.buffer = buf;
+      src.playbackRate.value = pitch;
+      const gain = ac.createGain();
+      gain.gain.value = volume;
+      src.connect(gain);
+      gain.connect(ac.destination);
+      const id = audio.next++;
+      audio.voices.set(id, { src, gain });
+      src.onended = () => audio.voices.delete(id);
+      src.start();
+      return id;
+    },
+    playing(id) { return audio.voices.has(id); },
+    stop(id, fade) {
+      const v = audio.voices.get(id);
+      if (!v) return;
+      audio.voices.delete(id);
+      try {
+        if (fade > 0) {
+          const t = audio.ctx.currentTime;
+          v.gain.gain.setValueAtTime(v.gain.gain.value, t);
+          v.gain.gain.linearRampToValueAtTime(0, t + fade);
+          v.src.stop(t + fade);
+        } else {
+          v.src.stop();
+        }
+      } catch (e) { /* already ended */ }
+    },
+    pause(p) {
+      const ac = audio.ctx;
+      if (!ac) return;
+      if (p) ac.suspend().catch(() => {});
+      else if (audio.unlocked) ac.resume().catch(() => {});
+    },
+  };
+
+  // ---- stored settings (local storage) ----
+  let storageNoticeShown = false;
+  function ls() { return globalThis.localStorage; }
+  MZ.storage = {
+    load(prefix) {
+      try {
+        const s = ls();
+        const probe = prefix + '?';
+        s.setItem(probe, '1');
+        s.removeItem(probe);
+        let out = '';
+        for (let i = 0; i < s.length; i++) {
+          const k = s.key(i);
+          if (k && k.startsWith(prefix)) out += k.slice(prefix.length) + '\0' + s.getItem(k) + '\0';
+        }
+        out += '\0';
+        const n = Module.lengthBytesUTF8(out) + 1;
+        const ptr = Module._malloc(n);
+        Module.stringToUTF8(out, ptr, n);
+        return ptr;
+      } catch (e) {
+        return 0;
+      }
+    },
+    set(key, value) { try { ls().setItem(key, value); return true; } catch (e) { return false; } },
+    remove(key) { try { ls().removeItem(key); return true; } catch (e) { return false; } },
+    clear(prefix) {
+      try {
+        const s = ls(), mine = [];
+        for (let i = 0; i < s.length; i++) { const k = s.key(i); if (k && k.startsWith(prefix)) mine.push(k); }
+        mine.forEach((k) => s.removeItem(k));
+        return true;
+      } catch (e) { return false; }
+    },
+    failed() {
+      if (storageNoticeShown) return;
+      storageNoticeShown = true;
+      notice('この端末には進み具合を保存できません。このまま遊べますが、ページを閉じると最初からになります。', 8);
+    },
+  };
+
+  // ---- share and addresses ----
+  let iconFile = null;
+  function fetchIcon() {
+    fetch('icon.png').then((r) => r.blob()).then((b) => { iconFile = new File([b], 'icon.png', { type: 'image/png' }); },
+      () => {});
+  }
+  function copyText(text) {
+    const done = () => notice('クリップボードにコピーしました');
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(done, () => notice('共有できませんでした'));
+    } else {
+      notice('共有できませんでした');
+    }
+  }
+  MZ.share = (text, url) => {
+    const whole = url && !text.includes(url) ? text + (text ? '\n' : '') + url : text;
+    if (navigator.share) {
+      const data = { text, url: url || undefined };
+      if (iconFile && navigator.canShare && navigator.canShare({ files: [iconFile] })) data.files = [iconFile];
+      navigator.share(data).catch((e) => { if (!e || e.name !== 'AbortError') copyText(whole); });
+      return;
+    }
+    copyText(whole);
+  };
+  MZ.openUrl = (url) => { window.open(url, '_blank', 'noopener'); };
+
+  // ---- screen fit ----
+  let dpr = 1;
+  function fit() {
+    dpr = window.devicePixelRatio || 1;
+    const r = stage.getBoundingClientRect();
+    const w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    if (started) { Module._mz_resize(w, h); wake(); }
+    return [w, h];
+  }
+  let dprQuery = null;
+  function watchDpr() {
+    if (dprQuery) dprQuery.removeEventListener('change', onDpr);
+    dprQuery = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    dprQuery.addEventListener('change', onDpr);
+  }
+  function onDpr() { fit(); watchDpr(); }
+  window.addEventListener('resize', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', () => setTimeout(fit, 50));
+
+  // ---- input: taps and keys ----
+  let pointer = null;
+  function canvasPoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return [((e.clientX - r.left) * canvas.width) / r.width, ((e.clientY - r.top) * canvas.height) / r.height];
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    unlockAudio();
+    if (!started || pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    pointer = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
+    const [x, y] = canvasPoint(e);
+    Module._mz_pointer(1, x, y);
+    wake();
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    e.preventDefault();
+    unlockAudio();
+    if (pointer !== e.pointerId) return;
+    pointer = null;
+    const [x, y] = canvasPoint(e);
+    Module._mz_pointer(0, x, y);
+    wake();
+  });
+  canvas.addEventListener('pointercancel', (e) => { if (pointer === e.pointerId) pointer = null; });
+  for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+  const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4 };
+  window.addEventListener('keydown', (e) => {
+    unlockAudio();
+    if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.key === 'F11') {
+      e.preventDefault();
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      else document.documentElement.requestFullscreen().catch(() => {});
+      return;
+    }
+    let code = keys[e.key] || 0;
+    const m = /^(?:Digit|Numpad)([1-6])$/.exec(e.code);
+    if (m) code = 9 + Number(m[1]);
+    if (!code) return;
+    e.preventDefault();
+    Module._mz_key(code);
+    wake();
+  });
+
+  // ---- the frame loop: full rate while something moves, 10 Hz when still, none when hidden ----
+  let hidden = document.visibilityState === 'hidden';
+  let last = 0, quiet = 0, raf = 0, timer = 0;
+  function tick(now) {
+    raf = 0;
+    timer = 0;
+    if (hidden || !started) return;
+    const dt = Math.min(Math.max(0, (now - last) / 1000), 0.1);  // a stall must not jump timers ahead
+    last = now;
+    const r = Module._mz_frame(dt);
+    quiet = r ? 0 : quiet + 1;
+    schedule();
+  }
+  function schedule() {
+    if (hidden || !started || raf || timer) return;
+    if (quiet > 30) timer = setTimeout(() => tick(performance.now()), 100);
+    else raf = requestAnimationFrame(tick);
+  }
+  function wake() {
+    quiet = 0;
+    if (timer) { clearTimeout(timer); timer = 0; }
+    schedule();
+  }
+  function setHidden(h) {
+    if (h === hidden) return;
+    hidden = h;
+    if (started) Module._mz_pause(h ? 1 : 0);
+    if (h) {
+      if (raf) cancelAnimationFrame(raf);
+      if (timer) clearTimeout(timer);
+      raf = timer = 0;
+    } else {
+      last = performance.now();  // no catching up after a pause
+      wake();
+    }
+  }
+  document.addEventListener('visibilitychange', () => setHidden(document.visibilityState === 'hidden'));
+  window.addEventListener('pagehide', () => setHidden(true));
+  window.addEventListener('pageshow', () => setHidden(document.visibilityState === 'hidden'));
+
+  // ---- start ----
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error('cannot load ' + src));
+      document.head.appendChild(s);
+    });
+  }
+  let runtimeReady;
+  async function boot() {
+    const first = scenePictures('TitleScene');
+    const total = first.length + 2;
+    let done = 0;
+    const step = () => progress(++done, total);
+    progress(0, total);
+    runtimeReady = new Promise((resolve) => {
+      globalThis.Module = Module = {
+        locateFile: (p) => p,
+        print: (t) => console.log(t),
+        printErr: (t) => console.warn(t),
+        onRuntimeInitialized: resolve,
+      };
+    });
+    const font = new FontFace(FONT, 'url(' + site.font + ')');
+    const fontReady = font.load().then((f) => { document.fonts.add(f); step(); });
+    await Promise.all([loadScript('game.js').then(() => runtimeReady).then(step), fontReady,
+      loadPictures(first, step)]);
+    progress(1, 1);
+    const [w, h] = fit();
+    watchDpr();
+    const m = site.fontMetrics;
+    const code = Module._mz_start(w, h, m.ascent, m.descent, m.lineGap);
+    if (code !== 0) return;
+    started = true;
+    if (hidden) Module._mz_pause(1);
+    Module._mz_frame(0);  // the title's first frame at once
+    performance.mark('mizunagi-first-frame');
+    MZ.started = true;
+    last = performance.now();
+    wake();
+    // What later scenes need comes while the title is shown.
+    fetchIcon();
+    setTimeout(() => {
+      site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
+      site.clips.forEach(loadClip);
+      loadPictures(scenePictures('GameScene'));
+    }, 300);
+  }
+
+  // A driver script on simulated time with settings of its own (never the player's save),
+  // like `mizunagi --headless --fresh --script`: resolves to { exitCode, output }.
+  globalThis.mizunagiRunScript = async (text) => {
+    await runtimeReady;
+    const s = String(text);
+    const n = Module.lengthBytesUTF8(s) + 1;
+    const ptr = Module._malloc(n);
+    Module.stringToUTF8(s, ptr, n);
+    try {
+      return JSON.parse(Module.UTF8ToString(Module._mz_run_script(ptr)));
+    } finally {
+      Module._free(ptr);
+    }
+  };
+
+  // For the browser tests: the page point (CSS pixels) where a player would tap the button
+  // wired to `handler` of `target` with `arg`, or null when none can be tapped.
+  globalThis.mizunagiFindButton = (target, handler, arg) => {
+    if (!started) return null;
+    const s = Module.ccall('mz_find_button', 'string', ['string', 'string', 'string'],
+      [target, handler, String(arg === undefined ? '*' : arg)]);
+    if (!s) return null;
+    const [x, y] = s.split(',').map(Number);
+    const r = canvas.getBoundingClientRect();
+    return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height };
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('mizunagi: no offline copy: ' + e));
+  }
+  boot().catch((e) => MZ.fail(String(e && e.message ? e.message : e)));
+})();
