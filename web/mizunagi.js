@@ -286,16 +286,13 @@
     },
   };
 
-  // ---- stored settings (local storage) ----
-  let storageNoticeShown = false;
+  // ---- stored settings (local storage); the game tells the player when saving fails ----
   function ls() { return globalThis.localStorage; }
+  function why(e) { return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2; }
   MZ.storage = {
     load(prefix) {
       try {
         const s = ls();
-        const probe = prefix + '?';
-        s.setItem(probe, '1');
-        s.removeItem(probe);
         let out = '';
         for (let i = 0; i < s.length; i++) {
           const k = s.key(i);
@@ -310,21 +307,8 @@
         return 0;
       }
     },
-    set(key, value) { try { ls().setItem(key, value); return true; } catch (e) { return false; } },
-    remove(key) { try { ls().removeItem(key); return true; } catch (e) { return false; } },
-    clear(prefix) {
-      try {
-        const s = ls(), mine = [];
-        for (let i = 0; i < s.length; i++) { const k = s.key(i); if (k && k.startsWith(prefix)) mine.push(k); }
-        mine.forEach((k) => s.removeItem(k));
-        return true;
-      } catch (e) { return false; }
-    },
-    failed() {
-      if (storageNoticeShown) return;
-      storageNoticeShown = true;
-      notice('この端末には進み具合を保存できません。このまま遊べますが、ページを閉じると最初からになります。', 8);
-    },
+    set(key, value) { try { ls().setItem(key, value); return 0; } catch (e) { return why(e); } },
+    remove(key) { try { ls().removeItem(key); return 0; } catch (e) { return why(e); } },
   };
 
   // ---- share and addresses ----
@@ -542,6 +526,9 @@
     const r = canvas.getBoundingClientRect();
     return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height };
   };
+
+  // For the browser tests: { scene, notice } of the running game.
+  globalThis.mizunagiState = () => (started ? JSON.parse(Module.UTF8ToString(Module._mz_state())) : {});
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('mizunagi: no offline copy: ' + e));

@@ -105,6 +105,32 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await ctx.close();
 });
 
+test('storage full: the game says so once and plays on for the visit', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  await ctx.addInitScript(() => {
+    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await started(page);
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await page.waitForTimeout(300);
+  const notice = await page.evaluate(() => globalThis.mizunagiState().notice);
+  check(/保存できませんでした/.test(notice) && /空き容量/.test(notice), `no notice of the full storage: ${JSON.stringify(notice)}`);
+  await shot(page, 'storage-full-notice');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 5000 });
+  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+  await touch(page, 'A_1', 'pushEvent', 'DOOR');
+  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+  await touch(page, 'GameMgr', 'PushRootBtn', '5');
+  check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), 'the bar is gone');
+  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  await ctx.close();
+});
+
 test('offline: after one visit a reload without the network still starts the game', async (browser, url, server) => {
   const ctx = await browser.newContext(PHONE);
   const page = await ctx.newPage();

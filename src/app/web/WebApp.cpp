@@ -37,6 +37,27 @@ constexpr const char* kData = "/data";
 EM_JS(int, mzScenePrepare, (const char* name), { return globalThis.MZ.prepareScene(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, mzFail, (const char* message), { globalThis.MZ.fail(UTF8ToString(message)); });
 
+void jsonString(std::string& out, const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    out += '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    out += '"';
+}
+
+
 class WebGame {
 public:
     WebGame(WebFontMetrics metrics)
@@ -127,6 +148,16 @@ public:
 
     void redraw() { dirty_ = true; }
 
+    // A little of the running game for the browser tests: the scene and the save notice.
+    std::string state() const {
+        if (!engine_ || !engine_->scene()) return "{}";
+        std::string out = "{\"scene\":";
+        jsonString(out, engine_->scene()->name());
+        out += ",\"notice\":";
+        jsonString(out, engine_->saveNoticeText());
+        return out + "}";
+    }
+
     // Where a player would tap the shown button wired to handler of target with arg ("*":
     // any), in canvas pixels; false when no tap can reach one.
     bool findButton(const std::string& target, const std::string& handler, const std::string& arg, Vec2& px) {
@@ -171,26 +202,6 @@ private:
 std::unique_ptr<WebGame> game;  // the page's one game
 std::string scriptResult;
 
-void jsonString(std::string& out, const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += char(c);
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 }  // namespace mz
 
@@ -225,6 +236,12 @@ EMSCRIPTEN_KEEPALIVE const char* mz_find_button(const char* target, const char* 
     mz::Vec2 px;
     if (mz::game && mz::game->findButton(target, handler, arg, px))
         out = std::to_string(px.x) + "," + std::to_string(px.y);
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mz_state() {
+    static std::string out;
+    out = mz::game ? mz::game->state() : "{}";
     return out.c_str();
 }
 

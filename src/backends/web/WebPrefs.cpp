@@ -9,21 +9,18 @@ namespace mz {
 
 namespace {
 
-// Every stored key of ours and its value, as "key\0value\0..." (malloc'd), or null when the
-// storage cannot be read at all.
+// Every stored key of ours and its value, as "key\0value\0...\0" (malloc'd), or null when the
+// storage cannot be used at all.
 EM_JS(char*, mzStorageLoad, (const char* prefix), {
     return globalThis.MZ.storage.load(UTF8ToString(prefix));
 });
+// 0 done, 1 the storage is full, 2 it cannot be used.
 EM_JS(int, mzStorageSet, (const char* key, const char* value), {
-    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
+    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value));
 });
-EM_JS(int, mzStorageRemove, (const char* key), {
-    return globalThis.MZ.storage.remove(UTF8ToString(key)) ? 1 : 0;
-});
-EM_JS(int, mzStorageClear, (const char* prefix), {
-    return globalThis.MZ.storage.clear(UTF8ToString(prefix)) ? 1 : 0;
-});
-EM_JS(void, mzStorageFailed, (), { globalThis.MZ.storage.failed(); });
+EM_JS(int, mzStorageRemove, (const char* key), { return globalThis.MZ.storage.remove(UTF8ToString(key)); });
+
+std::string storedKey(const std::string& key) { return LocalStorageStore::kPrefix + key; }
 
 }  // namespace
 
@@ -44,14 +41,12 @@ std::optional<PrefValue> decodePref(const std::string& s) {
     return PrefValue(v);
 }
 
-WebPrefs::WebPrefs() {
+LocalStorageStore::LocalStorageStore() {
     char* all = mzStorageLoad(kPrefix);
     if (!all) {
-        storing_ = false;
-        mzStorageFailed();
+        available_ = false;
         return;
     }
-    // Pairs of zero-ended strings, ended by an empty key.
     const char* p = all;
     while (*p) {
         std::string key(p);
@@ -63,34 +58,54 @@ WebPrefs::WebPrefs() {
     std::free(all);
 }
 
-std::optional<PrefValue> WebPrefs::get(const std::string& key) const {
+std::optional<PrefValue> LocalStorageStore::get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
-void WebPrefs::failed() {
-    if (!storing_) return;
-    storing_ = false;
-    mzStorageFailed();
-}
-
-void WebPrefs::store(const std::string& key, const PrefValue& v) {
-    values_[key] = v;
-    if (storing_ && !mzStorageSet((kPrefix + key).c_str(), encodePref(v).c_str())) failed();
-}
-
-void WebPrefs::setInt(const std::string& key, int value) { store(key, value); }
-void WebPrefs::setString(const std::string& key, const std::string& value) { store(key, value); }
-
-void WebPrefs::deleteKey(const std::string& key) {
-    values_.erase(key);
-    if (storing_ && !mzStorageRemove((kPrefix + key).c_str())) failed();
-}
-
-void WebPrefs::deleteAll() {
-    values_.clear();
-    if (storing_ && !mzStorageClear(kPrefix)) failed();
+SaveResult LocalStorageStore::apply(const std::vector<PrefChange>& changes) {
+    if (!available_) return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
+    // Local storage has no transactions: what was written is put back when a later write fails.
+    std::map<std::string, PrefValue> after = values_;
+    std::map<std::string, std::optional<PrefValue>> before;  // first value of every key touched
+    auto touch = [&](const std::string& key) {
+        if (before.count(key)) return;
+        auto it = values_.find(key);
+        before[key] = it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
+    };
+    int failure = 0;
+    for (const PrefChange& c : changes) {
+        if (c.kind == PrefChange::Kind::Set) {
+            touch(c.key);
+            failure = mzStorageSet(storedKey(c.key).c_str(), encodePref(c.value).c_str());
+            if (failure) break;
+            after[c.key] = c.value;
+        } else if (c.kind == PrefChange::Kind::Delete) {
+            touch(c.key);
+            failure = mzStorageRemove(storedKey(c.key).c_str());
+            if (failure) break;
+            after.erase(c.key);
+        } else {
+            for (auto& [key, v] : std::map<std::string, PrefValue>(after)) {
+                touch(key);
+                failure = mzStorageRemove(storedKey(key).c_str());
+                if (failure) break;
+                after.erase(key);
+            }
+            if (failure) break;
+        }
+    }
+    if (!failure) {
+        values_ = std::move(after);
+        return {};
+    }
+    for (auto& [key, v] : before) {
+        if (v) mzStorageSet(storedKey(key).c_str(), encodePref(*v).c_str());
+        else mzStorageRemove(storedKey(key).c_str());
+    }
+    if (failure == 1) return {SaveProblem::Full, "the browser's storage for this site is full"};
+    return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
 }
 
 }  // namespace mz

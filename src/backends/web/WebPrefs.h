@@ -1,35 +1,34 @@
 #pragma once
-// Stored settings in the browser's local storage. Every write goes to the storage at once;
-// reads come from a copy loaded at start (a write-through cache). When the storage cannot be
-// used (private mode, quota, blocked) the values stay in memory for the visit and the page
-// tells the player once; the game plays on.
+// Stored settings in the browser's local storage, one entry per key under "mizunagi:". Every
+// write goes to the storage at once; reads come from a copy loaded at start and kept equal to
+// it (a write-through cache). When the storage cannot be used (private mode, blocked, full),
+// a write reports it: the settings keep the values in memory for the visit and the game shows
+// its one notice.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Prefs.h"
 
 namespace mz {
 
-class WebPrefs : public Prefs {
+class LocalStorageStore : public PrefsStore {
 public:
-    // Keys are stored under this prefix, so other pages of the same site are left alone.
     static constexpr const char* kPrefix = "mizunagi:";
-    WebPrefs();
+    LocalStorageStore();
 
-    void setInt(const std::string& key, int value) override;
-    void setString(const std::string& key, const std::string& value) override;
-    void deleteKey(const std::string& key) override;
-    void deleteAll() override;
     std::optional<PrefValue> get(const std::string& key) const override;
     std::map<std::string, PrefValue> all() const override { return values_; }
-
-    bool storing() const { return storing_; }
+    SaveResult apply(const std::vector<PrefChange>& changes) override;
 
 private:
-    void store(const std::string& key, const PrefValue& v);
-    void failed();
-    std::map<std::string, PrefValue> values_;
-    bool storing_ = true;
+    std::map<std::string, PrefValue> values_;  // what the storage holds
+    bool available_ = true;
+};
+
+class WebPrefs : public Prefs {
+public:
+    WebPrefs() : Prefs(std::make_unique<LocalStorageStore>()) {}
 };
 
 // Stored form: "i:42" or "s:text". Anything else reads as absent.
