@@ -4,27 +4,6 @@
 
 namespace mz {
 
-const std::array<const char*, 14> Const::itemList = {
-    ITEM_YUNOMI, ITEM_OCHA_SET, ITEM_OCHA_CAN, ITEM_100YEN, ITEM_FUTON, ITEM_HANDLE, ITEM_GETA,
-    ITEM_KEY, ITEM_LUMP, ITEM_BOU, ITEM_WATER, ITEM_SAW, ITEM_REMOTE, ITEM_100YEN_NEW};
-
-const std::array<const char*, 13> Const::flagList = {
-    DATA_INPUT_TANA, DATA_INPUT_REIZOUKO, DATA_PHONE, DATA_HOLE, DATA_INPUT_DOOR_BED,
-    DATA_INPUT_DOOR_ENTRANCE, DATA_INPUT_TANSU, DATA_INPUT_KINKO, DATA_INPUT_GETABAKO,
-    DATA_INPUT_BOU, DATA_INPUT_GENKAN, DATA_SHOUJI, DATA_TONARI};
-
-const std::array<const char*, 34> Const::hintList = {
-    HINT_A_1_1_1, HINT_A_1_2_A, HINT_A_1_2_B, HINT_A_2_A, HINT_A_2_B, HINT_A_3, HINT_A_4_1,
-    HINT_A_5_A, HINT_A_5_B, HINT_B_1_1, HINT_B_1_2, HINT_B_1_2_1, HINT_B_1_3, HINT_C_1_A,
-    HINT_C_1_B, HINT_D_1, HINT_D_2_A, HINT_D_2_B, HINT_E_1_1_A, HINT_E_1_1_B, HINT_E_2,
-    HINT_E_2_1, HINT_F_1, HINT_F_2_1_A, HINT_F_2_1_B, HINT_G_2, HINT_H_1, HINT_H_2_1,
-    HINT_I_1_A, HINT_I_1_B, HINT_J, HINT_J_1, HINT_J_2_A, HINT_J_2_B};
-
-const std::array<std::array<const char*, 2>, 9> Const::hintPairs = {{
-    {HINT_A_1_2_A, HINT_A_1_2_B}, {HINT_A_2_A, HINT_A_2_B}, {HINT_A_5_A, HINT_A_5_B},
-    {HINT_C_1_A, HINT_C_1_B}, {HINT_D_2_A, HINT_D_2_B}, {HINT_E_1_1_A, HINT_E_1_1_B},
-    {HINT_F_2_1_A, HINT_F_2_1_B}, {HINT_I_1_A, HINT_I_1_B}, {HINT_J_2_A, HINT_J_2_B}}};
-
 namespace {
 struct ItemText { const char* key; const char* find; const char* label; };
 const ItemText kItemTexts[] = {

@@ -89,10 +89,24 @@ struct Const {
     static constexpr const char* KEY_HINT = "HINT";
     static constexpr const char* KEY_SHOUJI = "DATA_SHOUJI";
 
-    static const std::array<const char*, 14> itemList;
-    static const std::array<const char*, 13> flagList;
-    static const std::array<const char*, 34> hintList;
-    static const std::array<std::array<const char*, 2>, 9> hintPairs;
+    // The lists in their stored order; every count is the length of its list.
+    static constexpr std::array itemList{
+        ITEM_YUNOMI, ITEM_OCHA_SET, ITEM_OCHA_CAN, ITEM_100YEN, ITEM_FUTON, ITEM_HANDLE, ITEM_GETA,
+        ITEM_KEY, ITEM_LUMP, ITEM_BOU, ITEM_WATER, ITEM_SAW, ITEM_REMOTE, ITEM_100YEN_NEW};
+    static constexpr std::array flagList{
+        DATA_INPUT_TANA, DATA_INPUT_REIZOUKO, DATA_PHONE, DATA_HOLE, DATA_INPUT_DOOR_BED,
+        DATA_INPUT_DOOR_ENTRANCE, DATA_INPUT_TANSU, DATA_INPUT_KINKO, DATA_INPUT_GETABAKO,
+        DATA_INPUT_BOU, DATA_INPUT_GENKAN, DATA_SHOUJI, DATA_TONARI};
+    static constexpr std::array hintList{
+        HINT_A_1_1_1, HINT_A_1_2_A, HINT_A_1_2_B, HINT_A_2_A, HINT_A_2_B, HINT_A_3, HINT_A_4_1,
+        HINT_A_5_A, HINT_A_5_B, HINT_B_1_1, HINT_B_1_2, HINT_B_1_2_1, HINT_B_1_3, HINT_C_1_A,
+        HINT_C_1_B, HINT_D_1, HINT_D_2_A, HINT_D_2_B, HINT_E_1_1_A, HINT_E_1_1_B, HINT_E_2,
+        HINT_E_2_1, HINT_F_1, HINT_F_2_1_A, HINT_F_2_1_B, HINT_G_2, HINT_H_1, HINT_H_2_1,
+        HINT_I_1_A, HINT_I_1_B, HINT_J, HINT_J_1, HINT_J_2_A, HINT_J_2_B};
+    static constexpr std::array hintPairs{
+        std::array{HINT_A_1_2_A, HINT_A_1_2_B}, std::array{HINT_A_2_A, HINT_A_2_B}, std::array{HINT_A_5_A, HINT_A_5_B},
+        std::array{HINT_C_1_A, HINT_C_1_B}, std::array{HINT_D_2_A, HINT_D_2_B}, std::array{HINT_E_1_1_A, HINT_E_1_1_B},
+        std::array{HINT_F_2_1_A, HINT_F_2_1_B}, std::array{HINT_I_1_A, HINT_I_1_B}, std::array{HINT_J_2_A, HINT_J_2_B}};
 
     // What the message line shows when an item is found / inspected; "" for unknown keys.
     static std::string findMessage(const std::string& key);

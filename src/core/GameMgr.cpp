@@ -18,7 +18,7 @@ void GameMgr::bind(Binder& b) {
     b.field("activeRoomMgr", firstRoom_);
     b.field("roomRootObj", roomRootObj);
     b.field("havingImageList", havingImageList, Need::Image, 6);
-    b.sprites("itemImageList", itemImageList, 14);
+    b.sprites("itemImageList", itemImageList, int(Const::itemList.size()));
     b.field("messageText", messageText, Need::Text);
     b.field("selectedImg", selectedImg, Need::Image);
     b.field("itemDetailWindow", itemDetailWindow);
