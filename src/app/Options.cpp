@@ -26,12 +26,26 @@ const char* usageText() {
            "  3  bad scene data or start-up failure\n";
 }
 
+// "WIDTHxHEIGHT", digits only, nothing before or after.
+static bool parseScreenSize(const std::string& v, int& w, int& h) {
+    const std::size_t x = v.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto whole = [](const std::string& s, int& out) {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(s);
+        return out >= 16 && out <= 16384;
+    };
+    return whole(v.substr(0, x), w) && whole(v.substr(x + 1), h);
+}
+
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& out) {
             if (i + 1 >= argc) { error = a + " needs a value"; return false; }
             out = argv[++i];
+            // An empty name would quietly mean the current folder or the default.
+            if (out.empty()) { error = a + " needs a value, not an empty one"; return false; }
             return true;
         };
         if (a == "--headless") o.headless = true;
@@ -48,9 +62,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             std::string v;
             if (!next(v)) return false;
             int w = 0, h = 0;
-            char x = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16 ||
-                w > 16384 || h > 16384) {
+            if (!parseScreenSize(v, w, h)) {
                 error = "--screen needs WIDTHxHEIGHT in pixels, such as 720x1280";
                 return false;
             }

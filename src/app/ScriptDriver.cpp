@@ -56,7 +56,32 @@ void ScriptDriver::fail(int code, const std::string& message) { throw Failure{co
 namespace {
 struct Stopped {};
 constexpr int kStopped = -1;
+
+// At most as much as fits a message: a long word is cut, at a character's start.
+std::string shortened(const std::string& s) {
+    constexpr std::size_t kMax = 60;
+    if (s.size() <= kMax) return escapeNonUtf8(s);
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) --cut;
+    return escapeNonUtf8(s.substr(0, cut)) + "... (" + std::to_string(s.size()) + " bytes)";
+}
 }  // namespace
+
+// One line without its end; a line longer than the limit is not read whole.
+ScriptDriver::LineRead ScriptDriver::readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return LineRead::End;
+    bool any = false;
+    while (true) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return any ? LineRead::Ok : LineRead::End;
+        any = true;
+        if (c == '\n') return LineRead::Ok;
+        if (line.size() >= kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(char(c));
+    }
+}
 
 int ScriptDriver::run(std::istream& script) {
     try {
@@ -67,8 +92,17 @@ int ScriptDriver::run(std::istream& script) {
     }
     std::string line;
     noteSaveFailures();
-    while (std::getline(script, line)) {
+    while (true) {
+        const LineRead got = readLine(script, line);
+        if (got == LineRead::End) break;
         ++lineNo_;
+        if (got == LineRead::TooLong) {
+            err_ << "line " << lineNo_ << ": longer than " << kMaxLineBytes << " bytes\n";
+            reportUnexpectedSaveFailure();
+            return BadStep;
+        }
+        // An editor's byte-order mark before the first command is not part of it.
+        if (lineNo_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         int rc = runLine(line);
         if (rc == kStopped) return Ok;
         if (rc != Ok) {
@@ -176,10 +210,15 @@ void ScriptDriver::checkAlive() {
 
 // A player first sees the scene after its first frame, when its start-up has run.
 void ScriptDriver::firstFrame() {
-    if (app_.engine().frameCount() == 0) advanceFrames(1);
+    if (app_.engine().frameCount() == 0) advanceFrames(1, false);
 }
 
-void ScriptDriver::advanceFrames(long n) {
+void ScriptDriver::advanceFrames(long n, bool counted) {
+    // Each wait has its limit, and so has their sum: a script always comes to an end.
+    if (counted && simulated_ + double(n) * kFrame > kMaxSimulatedSeconds + 1e-6)
+        fail(BadStep, "the script would play more than " + std::to_string(long(kMaxSimulatedSeconds)) +
+                          " s of simulated time in all");
+    if (counted) simulated_ += double(n) * kFrame;
     if (paused_) return;  // in the background the time passes, but no frame runs
     for (long i = 0; i < n; ++i) {
         app_.engine().frame(kFrame);
@@ -213,12 +252,13 @@ void ScriptDriver::runCommand(const Words& w) {
             if (w.size() != 4) fail(BadStep, "usage: expect PATH OP VALUE");
             expect(w);
         } else if (cmd == "dump") {
+            if (w.size() > 2) fail(BadStep, "usage: dump [PATH]");
             json doc = buildStateDoc(app_);
             if (w.size() > 1) {
                 const json* j = lookupPath(doc, w[1]);
-                out_ << (j ? j->dump() : "null") << "\n";
+                out_ << (j ? jsonLine(*j) : "null") << "\n";
             } else {
-                out_ << doc.dump() << "\n";
+                out_ << jsonLine(doc) << "\n";
             }
         } else if (cmd == "goto") {
             need(2, "goto ROOM");
@@ -246,11 +286,12 @@ void ScriptDriver::runCommand(const Words& w) {
                 app_.engine().pause(pause);
             }
         } else if (cmd == "clear-sounds") {
+            need(1, "clear-sounds");
             app_.audio().clearLog();
         } else if (cmd == "set") {
             set(w);
         } else {
-            fail(BadStep, "unknown command '" + cmd + "'");
+            fail(BadStep, "unknown command '" + shortened(cmd) + "'");
         }
     } catch (const std::invalid_argument& e) {
         fail(BadStep, cmd + ": " + e.what() + " must be a number");
@@ -310,7 +351,9 @@ void ScriptDriver::tap(const Words& w) {
     checkAlive();
 }
 
-static std::string valueText(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+static std::string valueText(const json& j) {
+    return j.is_string() ? escapeNonUtf8(j.get<std::string>()) : jsonLine(j);
+}
 
 void ScriptDriver::expect(const Words& w) {
     json doc = buildStateDoc(app_);

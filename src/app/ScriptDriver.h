@@ -23,16 +23,21 @@ public:
     std::function<bool()> stopWhen;
 
     static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr std::size_t kMaxLineBytes = 65536;
+    // All waits of a script together (the longest single wait).
+    static constexpr double kMaxSimulatedSeconds = 100000;
 
 private:
     struct Failure { int code; std::string message; };
     using Words = std::vector<std::string>;
 
+    enum class LineRead { Ok, End, TooLong };
+    static LineRead readLine(std::istream& in, std::string& line);
     int runLine(const std::string& line);
     void runCommand(const Words& w);  // throws Failure
     void firstFrame();
     void runChecked(const Words& w);  // runCommand, then the checks after every command
-    void advanceFrames(long n);
+    void advanceFrames(long n, bool counted = true);  // counted: against the script's time
     void tap(const Words& w);
     void tapAt(float x, float y);
     void expect(const Words& w);
@@ -48,6 +53,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     int lineNo_ = 0;
+    double simulated_ = 0;  // seconds the waits of the script have let pass
     bool paused_ = false;  // between pause and resume: the app is in the background
     // Failed writes the script has not declared with `expect save.failed == true`.
     std::uint64_t failuresSeen_ = 0;

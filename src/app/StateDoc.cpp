@@ -66,6 +66,69 @@ json buildStateDoc(HeadlessApp& app) {
     return doc;
 }
 
+namespace {
+
+// Length of the UTF-8 character at s[i], or 0 when the bytes there are not one.
+std::size_t utf8Length(const std::string& s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1f : n == 3 ? c & 0x0f : c & 0x07;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xc0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3f);
+    }
+    static const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return n;
+}
+
+json escaped(const json& j) {
+    if (j.is_string()) return escapeNonUtf8(j.get<std::string>());
+    if (j.is_array()) {
+        json out = json::array();
+        for (auto& e : j) out.push_back(escaped(e));
+        return out;
+    }
+    if (j.is_object()) {
+        json out = json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) out[escapeNonUtf8(it.key())] = escaped(it.value());
+        return out;
+    }
+    return j;
+}
+
+}  // namespace
+
+std::string escapeNonUtf8(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = utf8Length(s, i);
+        if (n) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            static const char* hex = "0123456789abcdef";
+            const auto c = static_cast<unsigned char>(s[i++]);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+std::string jsonLine(const json& j) {
+    // A JSON writer refuses text that is not UTF-8: only such text is rewritten.
+    try {
+        return j.dump();
+    } catch (const json::type_error&) {
+        return escaped(j).dump();
+    }
+}
+
 const json* lookupPath(const json& doc, const std::string& path) {
     const json* cur = &doc;
     std::size_t at = 0;

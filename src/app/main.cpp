@@ -1,5 +1,6 @@
 // mizunagi: play in a window, run a script headless, or check the scene data.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (opt.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(opt.script, ec)) {
+            std::fprintf(stderr, "mizunagi: the script %s is a folder, not a file\n", opt.script.c_str());
+            return 2;
+        }
         file.open(opt.script);
         if (!file) {
             std::fprintf(stderr, "mizunagi: cannot read the script %s\n", opt.script.c_str());

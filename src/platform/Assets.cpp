@@ -13,11 +13,17 @@ std::string AssetCatalog::spritePath(const std::string& sprite) const {
     return root_ + "/images/" + sprite + ".png";
 }
 
+// Only the PNG is drawn: an SVG source beside a missing picture would draw a hole.
 bool AssetCatalog::spriteExists(const std::string& sprite) const {
     if (sprite.empty() || sprite.find("..") != std::string::npos) return false;
-    std::error_code ec;
-    return fs::exists(root_ + "/images/" + sprite + ".png", ec) ||
-           fs::exists(root_ + "/images/" + sprite + ".svg", ec);
+    auto it = pictures_.find(sprite);
+    if (it != pictures_.end()) return it->second;
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(spritePath(sprite), std::ios::binary);
+    unsigned char head[8] = {};
+    const bool ok = in.read(reinterpret_cast<char*>(head), 8) && std::memcmp(head, kPng, 8) == 0;
+    pictures_[sprite] = ok;
+    return ok;
 }
 
 bool AssetCatalog::clipExists(const std::string& clip) const {

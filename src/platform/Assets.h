@@ -10,8 +10,9 @@ public:
     explicit AssetCatalog(std::string root = {}) : root_(std::move(root)) {}
     const std::string& root() const { return root_; }
     std::string scenePath(const std::string& file) const { return root_ + "/scenes/" + file; }
-    // A sprite is "game/ui/slot" for images/game/ui/slot.png (or its .svg source).
+    // A sprite is "game/ui/slot" for images/game/ui/slot.png, the picture the build made.
     std::string spritePath(const std::string& sprite) const;
+    // True when the sprite's PNG is there and is a PNG.
     bool spriteExists(const std::string& sprite) const;
     std::string clipPath(const std::string& clip) const { return root_ + "/sounds/" + clip + ".wav"; }
     bool clipExists(const std::string& clip) const;
@@ -21,6 +22,7 @@ public:
 private:
     std::string root_;
     mutable std::map<std::string, double> lengths_;
+    mutable std::map<std::string, bool> pictures_;
 };
 
 // Reads the length of a PCM WAV file from its header; negative on a bad file.

@@ -113,15 +113,13 @@ void Binder::field(const char* name, std::string& v, Opt opt) {
 
 void Binder::field(const char* name, int& v, Opt opt) {
     if (auto* j = value(name, opt)) {
-        if (j->is_number_integer()) v = j->get<int>();
-        else error(name, "must be a whole number");
+        if (!readWhole(*j, v)) error(name, "must be a whole number");
     }
 }
 
 void Binder::field(const char* name, float& v, Opt opt) {
     if (auto* j = value(name, opt)) {
-        if (j->is_number()) v = j->get<float>();
-        else error(name, "must be a number");
+        if (!readNumber(*j, -1e6, 1e6, v)) error(name, "must be a number within ±1000000");
     }
 }
 
@@ -155,8 +153,9 @@ void Binder::field(const char* name, std::vector<int>& v, Opt opt) {
         v.clear();
         if (!j->is_array()) { error(name, "must be a list of whole numbers"); return; }
         for (auto& e : *j) {
-            if (!e.is_number_integer()) { error(name, "must be a list of whole numbers"); return; }
-            v.push_back(e.get<int>());
+            int n = 0;
+            if (!readWhole(e, n)) { error(name, "must be a list of whole numbers"); return; }
+            v.push_back(n);
         }
     }
 }

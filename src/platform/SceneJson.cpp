@@ -1,12 +1,35 @@
 #include "platform/SceneJson.h"
 
 #include <cctype>
+#include <climits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 namespace mz {
 
 using nlohmann::json;
+
+bool readNumber(const json& j, double lo, double hi, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v < lo || v > hi) return false;
+    out = float(v);
+    return true;
+}
+
+bool readWhole(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > std::uint64_t(INT_MAX)) return false;
+        out = int(j.get<std::uint64_t>());
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    const std::int64_t v = j.get<std::int64_t>();
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = int(v);
+    return true;
+}
 
 bool parseHtmlColor(const std::string& text, Color& out) {
     if (text.size() != 7 && text.size() != 9) return false;
@@ -27,8 +50,7 @@ bool parseColor(const json& j, Color& out, std::string& why) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) { why = "colour entries must be numbers"; return false; }
-            v[i] = j[i].get<float>();
+            if (!readNumber(j[i], 0, 1, v[i])) { why = "colour entries must be numbers from 0 to 1"; return false; }
         }
         out = {v[0], v[1], v[2], v[3]};
         return true;
@@ -38,9 +60,8 @@ bool parseColor(const json& j, Color& out, std::string& why) {
 }
 
 static bool vec2(const json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return true;
+    return j.is_array() && j.size() == 2 && readNumber(j[0], -kMaxCoordinate, kMaxCoordinate, out.x) &&
+           readNumber(j[1], -kMaxCoordinate, kMaxCoordinate, out.y);
 }
 
 bool parseRect(const json& j, RectTransform& r, std::string& why) {
@@ -55,8 +76,10 @@ bool parseRect(const json& j, RectTransform& r, std::string& why) {
         if (j.size() != 4) { why = "must be [x, y, w, h]"; return false; }
         float v[4];
         for (int i = 0; i < 4; ++i) {
-            if (!j[i].is_number()) { why = "must be [x, y, w, h] numbers"; return false; }
-            v[i] = j[i].get<float>();
+            if (!readNumber(j[i], -kMaxCoordinate, kMaxCoordinate, v[i])) {
+                why = "must be [x, y, w, h], numbers within ±100000";
+                return false;
+            }
         }
         if (v[2] < 0 || v[3] < 0) { why = "width and height must not be negative"; return false; }
         // Measured from the parent's upper-left corner with y down, like the pictures.
@@ -73,7 +96,7 @@ bool parseRect(const json& j, RectTransform& r, std::string& why) {
                          : k == "pivot" ? &r.pivot : k == "pos" ? &r.anchoredPosition
                          : k == "size" ? &r.sizeDelta : nullptr;
             if (!target) { why = "unknown key '" + k + "'"; return false; }
-            if (!vec2(*it, *target)) { why = k + " must be [x, y]"; return false; }
+            if (!vec2(*it, *target)) { why = k + " must be [x, y], numbers within ±100000"; return false; }
         }
         return true;
     }

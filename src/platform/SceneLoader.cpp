@@ -17,6 +17,10 @@ using nlohmann::json;
 
 namespace {
 
+// Deeper than any screen needs; past them a file is a mistake (or made to exhaust the stack).
+constexpr int kMaxNesting = 64;
+constexpr std::size_t kMaxIncludeDepth = 16;
+
 struct PendingController {
     Controller* c;
     View* v;
@@ -41,6 +45,7 @@ struct LoadContext {
     std::vector<PendingButton> buttons;
     std::vector<std::string> includeStack;
     std::vector<std::unique_ptr<json>> documents;  // keep included files alive
+    int depth = 0;  // elements being built, one inside the other
 
     void error(const std::string& file, const std::string& path, const std::string& field,
                const std::string& message) {
@@ -125,11 +130,10 @@ void readText(LoadContext& ctx, const json& j, View& v, const std::string& file,
             if (!it->is_string()) ctx.error(file, path, f, "must be a string");
             else t.text = it->get<std::string>();
         } else if (k == "size") {
-            if (!it->is_number() || it->get<float>() <= 0) ctx.error(file, path, f, "must be a positive number");
-            else t.size = it->get<float>();
+            if (!readNumber(*it, 1, 1000, t.size)) ctx.error(file, path, f, "must be a number from 1 to 1000");
         } else if (k == "lineSpacing") {
-            if (!it->is_number() || it->get<float>() <= 0) ctx.error(file, path, f, "must be a positive number");
-            else t.lineSpacing = it->get<float>();
+            if (!readNumber(*it, 0.1, 10, t.lineSpacing) )
+                ctx.error(file, path, f, "must be a number from 0.1 to 10");
         } else if (k == "color") {
             if (!parseColor(*it, t.color, why)) ctx.error(file, path, f, why);
         } else if (k == "backing") {
@@ -167,6 +171,11 @@ std::unique_ptr<View> buildInclude(LoadContext& ctx, const json& j, const std::s
             ctx.error(file, parentPath, "include", "'" + target + "' includes itself");
             return nullptr;
         }
+    if (ctx.includeStack.size() > kMaxIncludeDepth) {
+        ctx.error(file, parentPath, "include",
+                  "includes nested deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+        return nullptr;
+    }
     const json* doc = readDocument(ctx, target, file, parentPath);
     if (!doc) return nullptr;
     ctx.includeStack.push_back(target);
@@ -185,6 +194,15 @@ std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::s
         ctx.error(file, parentPath, "children", "an element must be an object");
         return nullptr;
     }
+    if (ctx.depth >= kMaxNesting) {
+        ctx.error(file, parentPath, "children", "elements nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        return nullptr;
+    }
+    struct Level {
+        int& d;
+        explicit Level(int& depth) : d(depth) { ++d; }
+        ~Level() { --d; }
+    } level(ctx.depth);
     if (j.contains("include")) return buildInclude(ctx, j, parentPath, file);
     auto nameIt = j.find("name");
     if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
@@ -209,13 +227,17 @@ std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::s
             if (!it->is_boolean()) ctx.error(file, path, "shown", "must be true or false");
             else v->setShown(it->get<bool>());
         } else if (k == "scale") {
-            if (it->is_number()) v->setScale({it->get<float>(), it->get<float>()});
-            else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-                v->setScale({(*it)[0].get<float>(), (*it)[1].get<float>()});
-            else ctx.error(file, path, "scale", "must be a number or [x, y]");
+            float sx = 0, sy = 0;
+            if (readNumber(*it, -kMaxScale, kMaxScale, sx)) v->setScale({sx, sx});
+            else if (it->is_array() && it->size() == 2 && readNumber((*it)[0], -kMaxScale, kMaxScale, sx) &&
+                     readNumber((*it)[1], -kMaxScale, kMaxScale, sy))
+                v->setScale({sx, sy});
+            else ctx.error(file, path, "scale", "must be a number or [x, y], within ±1000");
         } else if (k == "rotation") {
-            if (!it->is_number()) ctx.error(file, path, "rotation", "must be a number of degrees");
-            else v->setRotation(it->get<float>());
+            float deg = 0;
+            if (!readNumber(*it, -kMaxDegrees, kMaxDegrees, deg))
+                ctx.error(file, path, "rotation", "must be a number of degrees within ±36000");
+            else v->setRotation(deg);
         } else if (k == "image") {
             readImage(ctx, *it, *v, file, path);
         } else if (k == "text") {
@@ -262,7 +284,8 @@ void wireButton(LoadContext& ctx, PendingButton& pb) {
             if (!it->is_string()) ctx.error(pb.file, pb.path, "button.call", "must be a handler name");
             else b.handler = it->get<std::string>();
         } else if (k == "arg") {
-            if (it->is_number_integer()) b.arg = ButtonArg::of(it->get<int>());
+            int n = 0;
+            if (readWhole(*it, n)) b.arg = ButtonArg::of(n);
             else if (it->is_string()) b.arg = ButtonArg::of(it->get<std::string>());
             else ctx.error(pb.file, pb.path, "button.arg", "must be a whole number or a string");
         } else if (k == "interactable") {
@@ -326,10 +349,11 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& name, Engine* engine
                     const json& c = *it;
                     if (c.contains("reference")) {
                         const json& r = c["reference"];
-                        if (r.is_array() && r.size() == 2 && r[0].is_number() && r[1].is_number() &&
-                            r[0].get<float>() > 0 && r[1].get<float>() > 0)
-                            scene->canvas().reference = {r[0].get<float>(), r[1].get<float>()};
-                        else ctx.error(file, "", "canvas.reference", "must be [width, height]");
+                        Vec2 ref;
+                        if (r.is_array() && r.size() == 2 && readNumber(r[0], 16, 16384, ref.x) &&
+                            readNumber(r[1], 16, 16384, ref.y))
+                            scene->canvas().reference = ref;
+                        else ctx.error(file, "", "canvas.reference", "must be [width, height], 16 to 16384");
                     }
                     if (c.contains("match")) {
                         std::string m = c["match"].is_string() ? c["match"].get<std::string>() : "";

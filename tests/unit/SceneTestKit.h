@@ -60,9 +60,10 @@ public:
         ASSERT_EQ(s.find(from, at + 1), std::string::npos) << rel << " has '" << from << "' twice";
         write(rel, s.replace(at, from.size(), to));
     }
+    // A sprite as the build leaves it: a PNG (here one clear pixel).
     void sprite(const std::string& name) const {
-        write("images/" + name + ".svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>\n");
+        static const char kPng[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x00\x02\x00\x00\x05\x00\x01\x7a\x5e\xab\x3f\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+        write("images/" + name + ".png", std::string(kPng, sizeof kPng - 1));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessApp.h"
+#include "app/Options.h"
 #include "app/SampleMgr.h"
 #include "app/ScriptDriver.h"
 
@@ -188,6 +189,69 @@ TEST(ScriptTaps, TapsThatCannotBeDoneExitTwoAndSayWhy) {
     // "*" takes any argument: the first button the hit-test reaches.
     EXPECT_EQ(k.run("tap SampleMgr PushCount *"), 0) << k.err.str();
     EXPECT_EQ(k.sample().count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts that must stop with a clear word, never run on for ever, grow without end or abort.
+TEST(ScriptHardening, BadScriptsStopWithTheirExitCodeAndWhy) {
+    struct Case { const char* what; std::string script; int code; std::string says; };
+    const Case cases[] = {
+        {"a byte-order mark before the first command", "\xEF\xBB\xBF" "frames 1\nexpect sample.count == 0\n", 0, ""},
+        {"a line past the limit", std::string(70000, 'a') + "\n", 2, "line 1: longer than 65536 bytes"},
+        {"zero bytes without an end, as /dev/zero gives", std::string(100000, '\0'), 2, "longer than 65536 bytes"},
+        {"a repeat of long waits", "repeat 100000 frames 10000000\n", 2, "more than 100000 s of simulated time"},
+        {"waits that add up past the limit", "wait 60000\nwait 60000\n", 2, "line 2: the script would play more"},
+        {"waits in the background count too", "pause\nrepeat 3 wait 40000\n", 2, "more than 100000 s"},
+        {"pause with a word more", "pause now\n", 2, "usage: pause"},
+        {"resume with a word more", "resume now\n", 2, "usage: resume"},
+        {"clear-sounds with a word more", "clear-sounds all\n", 2, "usage: clear-sounds"},
+        {"dump with two paths", "dump prefs time\n", 2, "usage: dump [PATH]"},
+        {"an unknown command of 60000 bytes is not echoed whole", std::string(60000, 'z') + "\n", 2,
+         "... (60000 bytes)"},
+        {"text that is not UTF-8 in a dump", "set pref K \"a\xff\"\ndump prefs.K\n", 0, ""},
+        {"text that is not UTF-8 in a failing expect", "set pref K \"a\xff\"\nexpect prefs.K == b\n", 1,
+         "got a\\xff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverKit kit;
+        EXPECT_EQ(kit.run(c.script), c.code) << kit.err.str().substr(0, 300);
+        if (!c.says.empty()) {
+            EXPECT_NE(kit.err.str().find(c.says), std::string::npos) << kit.err.str().substr(0, 300);
+        }
+        EXPECT_LT(kit.err.str().size(), 400u);
+    }
+    DriverKit kit;
+    EXPECT_EQ(kit.run("set pref K \"a\xff\"\ndump prefs.K\n"), 0);
+    EXPECT_EQ(kit.out.str(), "\"a\\\\xff\"\n");
+}
+
+TEST(ScriptHardening, BadOptionsAreRefused) {
+    struct Case { std::vector<std::string> args; bool ok; const char* says; };
+    const Case cases[] = {
+        {{"--screen", "640x1136"}, true, ""},
+        {{"--screen", "640x1136junk"}, false, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "+640x1136"}, false, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "640x"}, false, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "99999999999x1136"}, false, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "8x8"}, false, "--screen needs WIDTHxHEIGHT"},
+        {{"--data-dir", ""}, false, "--data-dir needs a value, not an empty one"},
+        {{"--headless", "--script", ""}, false, "--script needs a value"},
+        {{"--assets", ""}, false, "--assets needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> store = c.args;
+        store.insert(store.begin(), "mizunagi");
+        std::vector<char*> argv;
+        for (auto& s : store) argv.push_back(s.data());
+        Options o;
+        std::string error;
+        EXPECT_EQ(parseOptions(int(argv.size()), argv.data(), o, error), c.ok) << c.args[1];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ TEST(endingClearTime, StoredTimeReachesTheShareButtonAndTheWindow) {
         {"nothing stored", [](mz::Prefs&) {}, ""},
         {"zero", [](mz::Prefs& p) { p.setInt("GAME_TIME", 0); }, ""},
         {"stored as text", [](mz::Prefs& p) { p.setString("GAME_TIME", "3725"); }, ""},
+        {"the longest time the clock keeps", [](mz::Prefs& p) { p.setInt("GAME_TIME", 2147483647); },
+         "596523時間14分7秒"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

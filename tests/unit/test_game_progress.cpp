@@ -1,6 +1,8 @@
 // Progress store: update operations, stored lists, fall-backs and the play time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GameTestKit.h"
 #include "core/Const.h"
 #include "core/StoredLists.h"
@@ -195,7 +197,12 @@ TEST_P(PlayTime, StoredBeforeEachWrite) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayTime,
                          ::testing::Values(PlayTimeCase{0, 0.8, "<absent>"}, PlayTimeCase{0, 1.5, "1"},
-                                           PlayTimeCase{0, 61.9, "61"}, PlayTimeCase{125, 10.4, "135"}));
+                                           PlayTimeCase{0, 61.9, "61"}, PlayTimeCase{125, 10.4, "135"},
+                                           // The clock stops at the largest time it can store, and a
+                                           // damaged negative time starts again from nothing.
+                                           PlayTimeCase{2147483646, 5.0, "2147483647"},
+                                           PlayTimeCase{2147483647, 3.0, "2147483647"},
+                                           PlayTimeCase{-50, 1.5, "1"}));
 
 TEST(GameProgress, PauseAndResumeStoreThePlayTime) {
     GameKit k;
@@ -244,6 +251,24 @@ TEST(StoredLists, DecimalEntriesOnly) {
     for (const char* bad : {"", " 1", "1 ", "+1", "1.5", "0x1", "99999999999"}) EXPECT_FALSE(parseDecimal(bad, v)) << bad;
     EXPECT_EQ(joinList(splitList(",,a,,")), ",,a,,");
     EXPECT_EQ(splitList(",,,,,").size(), 6u);
+}
+
+// What is only in the journal is what a damaged journal can lose: pausing and changing scenes
+// move it into the settings file.
+TEST(GameProgress, PauseAndSceneChangesEmptyTheJournal) {
+    GameKit k;
+    k.start();
+    const std::filesystem::path wal = std::filesystem::path(k.app().dataDir()) / "settings.db-wal";
+    auto journal = [&] { return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0u; };
+    k.mgr().updateFlg(Const::DATA_HOLE, 1);
+    ASSERT_GT(journal(), 0u);
+    k.engine().pause(true);
+    EXPECT_EQ(journal(), 0u);
+    k.engine().pause(false);
+    k.mgr().updateFlg(Const::DATA_HOLE, 2);
+    ASSERT_GT(journal(), 0u);
+    ASSERT_TRUE(k.engine().loadScene("TitleScene"));
+    EXPECT_EQ(journal(), 0u);
 }
 
 // The bar and the item list are made to agree on loading, whatever left them apart.

@@ -81,6 +81,28 @@ TEST(SceneLoader, FieldsBindOnlyInTheControllersOwnPartOfTheTree) {
 struct Edit {
     std::string file, from, to;  // no `from`: the file is written whole
 };
+
+// An element with `depth` elements inside each other.
+std::string nested(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({ "name": "n", "children": [ )";
+    s += R"({ "name": "n" })";
+    for (int i = 0; i < depth; ++i) s += " ] }";
+    return s;
+}
+std::string deepPath(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += "/n";
+    return s;
+}
+// The scene includes c0.json, which includes c1.json, ... up to `count` files.
+std::vector<Edit> chainedIncludes(const std::string& scene, int count) {
+    std::vector<Edit> edits{{scene, R"("sample/lamps.json")", R"("sample/c0.json")"}};
+    for (int i = 0; i < count; ++i)
+        edits.push_back({"scenes/sample/c" + std::to_string(i) + ".json", "",
+                         R"({ "include": "sample/c)" + std::to_string(i + 1) + R"(.json" })"});
+    return edits;
+}
 struct Broken {
     const char* what;
     std::vector<Edit> edits;
@@ -108,7 +130,31 @@ TEST(SceneLoader, BrokenScenesNameTheFileTheElementAndTheField) {
         {"shown that is not true or false", {{S, R"("shown": false)", R"("shown": "no")"}},
          "SampleScene.json", main + "/secretPanel", "shown", "true or false"},
         {"text size below zero", {{S, R"("size": 48)", R"("size": -4)"}}, "SampleScene.json", main + "/countText",
-         "text.size", "positive"},
+         "text.size", "from 1 to 1000"},
+        // Numbers beyond any screen: a float overflow or a button nobody can reach.
+        {"a rect far off the canvas", {{S, "[260, 320, 120, 120]", "[-1e20, 320, 120, 120]"}},
+         "SampleScene.json", main + "/doneImg", "rect", "within ±100000"},
+        {"a number past a double", {{S, "[260, 320, 120, 120]", "[260, 1e400, 120, 120]"}},
+         "SampleScene.json", "", "", "number overflow"},
+        {"a canvas reference past a float", {{S, "[640, 1136]", "[1e308, 1136]"}},
+         "SampleScene.json", "", "canvas.reference", "16 to 16384"},
+        {"a colour past 1", {{S, R"("color": "#203040")", R"("color": [2, 0, 0])"}},
+         "SampleScene.json", main + "/bg", "image.color", "from 0 to 1"},
+        {"a scale past reason", {{S, R"("name": "bg", )", R"("name": "bg", "scale": 1e30, )"}},
+         "SampleScene.json", main + "/bg", "scale", "within ±1000"},
+        {"a rotation past reason", {{S, R"("name": "bg", )", R"("name": "bg", "rotation": -1e39, )"}},
+         "SampleScene.json", main + "/bg", "rotation", "within ±36000"},
+        {"a whole number past an int", {{S, R"("step": 1)", R"("step": 99999999999)"}}, "SampleScene.json", ctl,
+         "step", "whole number"},
+        {"an argument past an int", {{S, R"("call": "PushCount", "arg": 1 })", R"("call": "PushCount", "arg": 99999999999 })"}},
+         "SampleScene.json", main + "/countBtn", "button.arg", "whole number or a string"},
+        {"a number field past reason", {{S, R"("glowSeconds": 2.0)", R"("glowSeconds": 1e300)"}}, "SampleScene.json", ctl,
+         "glowSeconds", "within ±1000000"},
+        // Nesting that would exhaust the stack.
+        {"elements nested too deep", {{S, kDone, nested(15000)}},
+         "SampleScene.json", main + deepPath(63), "children", "deeper than 64 levels"},
+        {"includes chained too deep", chainedIncludes(S, 10000), "sample/c15.json", main, "include",
+         "deeper than 16 files"},
         {"a sprite that does not exist", {{S, R"("sprite": "sample/done")", R"("sprite": "sample/gone")"}},
          "SampleScene.json", main + "/doneImg", "image.sprite", "no picture 'sample/gone'"},
         {"a sprite in an included file", {{L, R"("name": "lamps[1]", "rect": [200, 20, 80, 80], "image": { "sprite": "sample/lamp_off" })",
@@ -242,16 +288,47 @@ TEST(SceneLoader, NoValueOfAnyKindCrashesTheLoader) {
 
 TEST(CheckScenes, ReportsEveryProblemWithFileAndFieldAndExitsThree) {
     TempAssets a("sample");
-    std::string title = a.read(kScene);
-    auto at = title.find(R"("scene": "SampleScene")");
+    const std::string sample = a.read(kScene);
+    auto at = sample.find(R"("scene": "SampleScene")");
     ASSERT_NE(at, std::string::npos);
-    title.replace(at, 22, R"("scene": "TitleScene")");
-    a.write("scenes/TitleScene.json", title);
+    // Every scene the game loads must be there.
+    for (const char* name : {"TitleScene", "GameScene", "EndingScene"}) {
+        std::string copy = sample;
+        a.write(std::string("scenes/") + name + ".json", copy.replace(at, 22, std::string(R"("scene": ")") + name + "\""));
+    }
     {
         std::ostringstream out, err;
         EXPECT_EQ(checkScenes(a.root(), out, err), 0) << err.str();
-        EXPECT_NE(out.str().find("scene data ok (1 scenes)"), std::string::npos);
+        EXPECT_NE(out.str().find("scene data ok (3 scenes)"), std::string::npos);
     }
+    std::filesystem::remove(a.path("scenes/EndingScene.json"));
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(checkScenes(a.root(), out, err), 3);
+        EXPECT_NE(err.str().find("EndingScene.json: cannot open scene file 'EndingScene.json'"), std::string::npos)
+            << err.str();
+    }
+    a.write("scenes/EndingScene.json", a.read("scenes/GameScene.json"));
+    a.edit("scenes/EndingScene.json", R"("scene": "GameScene")", R"("scene": "EndingScene")");
+    // A button no tap can reach.
+    a.edit("scenes/GameScene.json", "[340, 180, 260, 100]", "[3000, 180, 260, 100]");
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(checkScenes(a.root(), out, err), 3);
+        EXPECT_NE(err.str().find("GameScene.json: /GameScene/main/timerBtn: rect: the button lies off the canvas"),
+                  std::string::npos) << err.str();
+    }
+    a.edit("scenes/GameScene.json", "[3000, 180, 260, 100]", "[340, 180, 260, 100]");
+    // A picture whose PNG the build did not make, though its SVG is there.
+    const std::string png = a.read("images/sample/done.png");
+    std::filesystem::remove(a.path("images/sample/done.png"));
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(checkScenes(a.root(), out, err), 3);
+        EXPECT_NE(err.str().find("TitleScene.json: /TitleScene/main/doneImg: image.sprite: no picture 'sample/done'"),
+                  std::string::npos) << err.str();
+    }
+    a.write("images/sample/done.png", png);
     a.edit("scenes/TitleScene.json", R"("glowColor":)", R"("glowColour":)");
     a.edit(kLamps, R"("sprite": "sample/lamp_off" } } ])", R"("sprite": "sample/lamp" } } ])");
     std::ostringstream out, err;
@@ -260,7 +337,7 @@ TEST(CheckScenes, ReportsEveryProblemWithFileAndFieldAndExitsThree) {
     for (const char* says : {"TitleScene.json: /TitleScene/main:controller: glowColor: missing",
                              "TitleScene.json: /TitleScene/main:controller: glowColour: not a field of SampleMgr",
                              "sample/lamps.json: /TitleScene/main/lampsPanel/lamps[2]: image.sprite: no picture 'sample/lamp'",
-                             "3 problem(s)"})
+                             "5 problem(s)"})
         EXPECT_NE(e.find(says), std::string::npos) << says << "\n" << e;
 
     TempAssets empty;

@@ -72,6 +72,14 @@ bool saveScreenshot(Engine& engine, const std::string& path, const std::string& 
         error = "cannot write " + path + ": " + IMG_GetError();
         return false;
     }
+    // The PNG writer does not see a write that failed late (a full disk): read the file back.
+    SDL_Surface* back = IMG_Load(path.c_str());
+    const bool whole = back && back->w == shot->surface()->w && back->h == shot->surface()->h;
+    if (back) SDL_FreeSurface(back);
+    if (!whole) {
+        error = "cannot write " + path + ": the file does not hold the picture (is the disk full?)";
+        return false;
+    }
     return true;
 }
 
