@@ -8,6 +8,7 @@ packages=(
   fonts-noto-cjk fonts-ipaexfont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool sqlite3
+  python3-numpy python3-pil
   lintian appstream desktop-file-utils help2man
   emscripten nodejs chromium fonttools python3-brotli ffmpeg
 )

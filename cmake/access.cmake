@@ -1,0 +1,20 @@
+# Accessibility checks: the clue colours seen with colour-vision deficiencies, and the clue
+# marks and texts on the smallest phone. They need Python 3 with numpy and Pillow; the
+# system's Python is preferred, where the Debian packages put them.
+find_program(MZ_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(MZ_PYTHON3 NAMES python3)
+find_program(MZ_RSVG_CONVERT NAMES rsvg-convert)
+set(MZ_ACCESS_DIR ${PROJECT_SOURCE_DIR}/tests/access)
+if(MZ_PYTHON3 AND MZ_RSVG_CONVERT)
+  add_test(NAME access.small_screen
+    COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/small_screen.py --assets ${PROJECT_SOURCE_DIR}/assets)
+  add_test(NAME access.colour_maths COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/test_colour_science.py)
+  if(MZ_DESKTOP)
+    # Screenshots need the desktop's renderer.
+    add_test(NAME access.colour_vision
+      COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/colour_vision.py --game $<TARGET_FILE:mizunagi>
+              --assets ${MZ_ASSET_DIR} --out ${CMAKE_BINARY_DIR}/access/colour_vision)
+  endif()
+else()
+  message(WARNING "python3 or rsvg-convert not found: the accessibility checks are left out")
+endif()

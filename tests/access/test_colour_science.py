@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""The colour maths the colour-vision check stands on, against published figures."""
+import os
+import sys
+import unittest
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from colour_science import (MACHADO, ciede2000, hex_colour, lab_of_linear, simulate_linear,  # noqa: E402
+                            to_linear, to_srgb)
+
+
+class Ciede2000(unittest.TestCase):
+    # Pairs from Sharma, Wu and Dalal (2005), the CIEDE2000 test data: hue wrap, grey, large
+    # differences and the blue region where the rotation term acts.
+    PAIRS = [
+        ((50.0000, 2.6772, -79.7751), (50.0000, 0.0000, -82.7485), 2.0425),
+        ((50.0000, 0.0000, 0.0000), (50.0000, -1.0000, 2.0000), 2.3669),
+        ((50.0000, 2.4900, -0.0010), (50.0000, -2.4900, 0.0009), 7.1792),
+        ((50.0000, 2.5000, 0.0000), (73.0000, 25.0000, -18.0000), 27.1492),
+        ((50.0000, 2.5000, 0.0000), (56.0000, -27.0000, -3.0000), 31.9030),
+        ((60.2574, -34.0099, 36.2677), (60.4626, -34.1751, 39.4387), 1.2644),
+        ((22.7233, 20.0904, -46.6940), (23.0331, 14.9730, -42.5619), 2.0373),
+        ((90.9257, -0.5406, -0.9208), (88.6381, -0.8985, -0.7239), 1.5381),
+    ]
+
+    def test_published_pairs(self):
+        for a, b, want in self.PAIRS:
+            self.assertAlmostEqual(ciede2000(a, b), want, places=3, msg=f"{a} {b}")
+            self.assertAlmostEqual(ciede2000(b, a), want, places=3, msg="not symmetric")
+
+
+class Simulation(unittest.TestCase):
+    def test_greys_stay_grey(self):
+        for vision in MACHADO:
+            for g in (0.0, 0.2, 1.0):
+                np.testing.assert_allclose(simulate_linear(np.array([g, g, g]), vision), [g, g, g], atol=2e-3)
+
+    def test_red_and_green_meet_for_red_green_blindness(self):
+        red, green = to_linear(hex_colour("#E0312C")), to_linear(hex_colour("#34C24A"))
+        normal = ciede2000(lab_of_linear(red), lab_of_linear(green))
+        deutan = ciede2000(lab_of_linear(simulate_linear(red, "deuteranopia")),
+                           lab_of_linear(simulate_linear(green, "deuteranopia")))
+        tritan = ciede2000(lab_of_linear(simulate_linear(red, "tritanopia")),
+                           lab_of_linear(simulate_linear(green, "tritanopia")))
+        self.assertGreater(normal, 60)
+        self.assertLess(deutan, normal / 2)
+        self.assertGreater(tritan, 50)  # blue-yellow blindness keeps red and green apart
+
+    def test_srgb_round_trip_and_white_point(self):
+        v = np.linspace(0, 1, 11)
+        np.testing.assert_allclose(to_srgb(to_linear(v)), v, atol=1e-9)
+        np.testing.assert_allclose(lab_of_linear(np.array([1.0, 1.0, 1.0])), [100, 0, 0], atol=0.01)
+
+
+if __name__ == "__main__":
+    unittest.main()
