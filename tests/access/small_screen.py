@@ -139,11 +139,11 @@ def measure(svg_path, tree, mark_id, zoom, workdir):
     return min(widths), height
 
 
-def check_marks(assets, scenes, problems):
+def check_marks(assets, scenes, views, problems):
     rows = []
     jobs = []
     tmp = tempfile.mkdtemp(prefix="mz_marks_")
-    for view in CLUE_VIEWS:
+    for view in views:
         root, nodes = scene_nodes(os.path.join(scenes, "rooms", f"{view}.json"))
         for sprite, width in sorted(sprite_boxes(root, nodes).items()):
             svg_path = os.path.join(assets, "images", sprite + ".svg")
@@ -194,11 +194,12 @@ def check_texts(scenes, problems):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", required=True, help="the source asset folder (SVG pictures, scenes)")
+    ap.add_argument("--views", nargs="*", default=CLUE_VIEWS, help="the clue views to measure")
     args = ap.parse_args()
     scenes = os.path.join(args.assets, "scenes")
     problems = []
     texts = check_texts(scenes, problems)
-    marks = check_marks(args.assets, scenes, problems)
+    marks = check_marks(args.assets, scenes, args.views, problems)
     smallest = min(texts, key=lambda r: r[2])
     print(f"{len(texts)} scene texts; the smallest is {smallest[2]:.2f} CSS px ({smallest[0]} {smallest[1]})")
     by_view = {}

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The colour maths the colour-vision check stands on, against published figures."""
+"""The colour maths the colour-vision check stands on, against published figures, and the
+check's rule for colours that meet: their signs must be drawn, and differently."""
 import os
 import sys
 import unittest
@@ -9,6 +10,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from colour_science import (MACHADO, ciede2000, hex_colour, lab_of_linear, simulate_linear,  # noqa: E402
                             to_linear, to_srgb)
+from colour_vision import check_view, region  # noqa: E402
 
 
 class Ciede2000(unittest.TestCase):
@@ -52,6 +54,41 @@ class Simulation(unittest.TestCase):
         v = np.linspace(0, 1, 11)
         np.testing.assert_allclose(to_srgb(to_linear(v)), v, atol=1e-9)
         np.testing.assert_allclose(lab_of_linear(np.array([1.0, 1.0, 1.0])), [100, 0, 0], atol=0.01)
+
+
+class SignRule(unittest.TestCase):
+    """Red and green fall within ΔE 7 for deuteranopia, so only their signs can part them."""
+
+    @staticmethod
+    def picture(sign_a, sign_b):
+        img = np.ones((60, 100, 3))
+        img[0:20, 0:40] = to_linear(hex_colour("#C8322B"))
+        img[0:20, 50:90] = to_linear(hex_colour("#2E9A45"))
+        yy, xx = np.mgrid[0:20, 0:20]
+        shapes = {"dot": (xx - 9.5) ** 2 + (yy - 9.5) ** 2 < 49,
+                  "cross": (abs(xx - yy) < 3) | (abs(xx + yy - 19) < 3), None: np.zeros((20, 20), bool)}
+        img[30:50, 0:20][shapes[sign_a]] = 0.0
+        img[30:50, 50:70][shapes[sign_b]] = 0.0
+        return img
+
+    def problems(self, drawn, declared):
+        regions = [region("red", "#C8322B", (0, 0, 40, 20), declared[0], (0, 30, 20, 20)),
+                   region("green", "#2E9A45", (50, 0, 40, 20), declared[1], (50, 30, 20, 20))]
+        problems = []
+        check_view("V", regions, self.picture(*drawn), None, problems)
+        return problems
+
+    def test_different_signs_part_close_colours(self):
+        self.assertEqual(self.problems(("dot", "cross"), ("dot", "cross")), [])
+
+    def test_the_same_shape_does_not(self):
+        found = self.problems(("dot", "dot"), ("dot", "cross"))
+        self.assertTrue(any("red / green under deuteranopia" in p and "alike" in p for p in found), found)
+        self.assertFalse(any("normal" in p for p in found), "the colours part in normal vision")
+
+    def test_a_declared_sign_must_be_drawn(self):
+        found = self.problems(("dot", None), ("dot", "cross"))
+        self.assertIn("V: green: no sign 'cross' drawn (0.0% ink)", found)
 
 
 if __name__ == "__main__":
