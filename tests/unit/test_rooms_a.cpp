@@ -1,5 +1,5 @@
-// Wall A of the guest room: the TV across its four views, the refrigerator lock, the call,
-// and the wheel lock the code locks share.
+// Wall A of the guest room: the TV across its four views, the call, and the wheel lock the
+// code locks share.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +9,10 @@
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
 #include "rooms/a/RoomMgr_A_1_2.h"
-#include "rooms/common/CodeLockRoom.h"
 #include "rooms/common/WheelLock.h"
 
 using namespace mz;
 using mz::test::GameKit;
-using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
 namespace {
@@ -79,56 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
               "100円入れないと外出れないのかよ！", "rooms/a/A_5/tv_channel"},
         // The second coin before the first: the caption view follows a rule of its own.
         TvRow{0, 0, 2, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", "rooms/a/A_5/tv_caption"}));
-
-// ---------------------------------------------------------------- the refrigerator lock
-
-struct LockCase {
-    const char* taps;  // wheel keys, one character per tap
-    int opensAt;       // index of the tap that opens it, -1 for never
-};
-
-class rooms_a_FridgeLock : public ::testing::TestWithParam<LockCase> {};
-
-TEST_P(rooms_a_FridgeLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("A_4_1");
-    int opened = tapLockWheels(k, "A_4_1", GetParam().taps, {4, 2, 3, 2});
-    EXPECT_EQ(opened, GetParam().opensAt);
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_REIZOUKO], opened >= 0 ? 1 : 0);
-    k.seconds(1.1);
-    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "A_4" : "A_4_1");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, rooms_a_FridgeLock,
-    ::testing::Values(LockCase{"0001223", 6}, LockCase{"3221000", 6}, LockCase{"2301020", 6},
-                      LockCase{"000122", -1},
-                      // wheel 1 passes 2 before the others are set, then comes round again
-                      LockCase{"11" "000223" "11111111" "1", 16},
-                      // wheel 0 all the way round first: 1..9, 0, 1, then on to 4
-                      LockCase{"0000000000" "000" "1223", 16},
-                      LockCase{"0001223" "0", 6}));
-
-TEST(rooms_a_FridgeLock, WheelsStartAtOneAndKeepTheirValuesAcrossVisits) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("A_4_1");
-    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("A_4_1"));
-    EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 1, 1}));
-    ASSERT_TRUE(tapRoom(k, "A_4_1", "pushEvent", "2"));
-    m.PushRoomBtn("A_4");
-    m.PushRoomBtn("A_4_1");
-    EXPECT_EQ(lock->values(), (std::vector<int>{1, 1, 2, 1}));
-    EXPECT_EQ(lock->inputImgs[2]->sprite(), "rooms/a/A_4_1/digit_2");
-    k.restart();
-    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("A_4_1"));
-    EXPECT_EQ(fresh->values(), (std::vector<int>{1, 1, 1, 1}));
-}
 
 // ---------------------------------------------------------------- the call
 

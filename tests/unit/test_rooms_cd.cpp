@@ -1,5 +1,5 @@
-// Walls C and D of the guest room: the bedroom door's code lock, the futon seen through the
-// door, the key door and the tea table seen close up and from afar.
+// Walls C and D of the guest room: the futon seen through the bedroom door, the key door and
+// the tea table seen close up and from afar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +8,9 @@
 #include "core/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
-#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
-using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
 namespace {
@@ -24,57 +22,6 @@ View* element(GameKit& k, const std::string& room, const std::string& name) {
 int countLogged(GameKit& k, const std::string& entry) {
     auto& log = k.soundLog();
     return int(std::count(log.begin(), log.end(), entry));
-}
-
-// ---------------------------------------------------------------- the bedroom door's lock
-
-struct LockCase {
-    const char* taps;  // wheel keys, one character per tap
-    int opensAt;       // index of the tap that opens it, -1 for never
-};
-
-class rooms_cd_DoorLock : public ::testing::TestWithParam<LockCase> {};
-
-TEST_P(rooms_cd_DoorLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("C_1");
-    int opened = tapLockWheels(k, "C_1", GetParam().taps, {3, 7, 4});
-    EXPECT_EQ(opened, GetParam().opensAt);
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_DOOR_BED], opened >= 0 ? 1 : 0);
-    k.seconds(1.1);
-    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "C" : "C_1");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, rooms_cd_DoorLock,
-    ::testing::Values(LockCase{"000" "1111111" "2222", 13}, LockCase{"2222" "1111111" "000", 13},
-                      LockCase{"1111" "2222" "000" "111", 13},
-                      LockCase{"000" "1111111" "222", -1},
-                      // wheel 0 all the way round (ten taps) and on to 3 first
-                      LockCase{"0000000000" "000" "1111111" "2222", 23},
-                      // the code read once with the wheels set in another order, then one tap more
-                      LockCase{"2222" "000" "1111111" "0", 13}));
-
-TEST(rooms_cd_DoorLock, WheelsStartAtZeroAndKeepTheirValuesAcrossVisits) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("C_1");
-    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("C_1"));
-    ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0}));
-    ASSERT_TRUE(tapRoom(k, "C_1", "pushEvent", "1"));
-    m.PushRoomBtn("C");
-    m.PushRoomBtn("C_1");
-    EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(lock->inputImgs[1]->sprite(), "rooms/c/C_1/digit_1");
-    k.restart();
-    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("C_1"));
-    EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0}));
 }
 
 // ---------------------------------------------------------------- the futon through the door

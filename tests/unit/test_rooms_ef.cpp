@@ -1,4 +1,4 @@
-// Bedroom walls E and F: the safe's switch lock, the cabinet's wheel lock, what the nesting
+// Bedroom walls E and F: the safe's switch lock and the lock state across scenes, what the nesting
 // of pictures keeps out of reach, the hint tables, and the scene checks of these views.
 #include <gtest/gtest.h>
 
@@ -105,41 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // every switch on, then the five wrong ones off
                       LockCase{"0123456789" "0357" "8", 14},
                       LockCase{"312469", -1}));
-
-class rooms_ef_CabinetLock : public ::testing::TestWithParam<LockCase> {};
-
-TEST_P(rooms_ef_CabinetLock, OpensOnTheTurnThatReadsTheAnswer) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("F_2_1");
-    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("F_2_1"));
-    ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0, 0}));
-    int opened = playLock(k, "F_2_1", GetParam().taps);
-    EXPECT_EQ(opened, GetParam().opensAt);
-    if (opened >= 0) {
-        EXPECT_EQ(lock->values(), (std::vector<int>{7, 8, 4, 5}));
-    }
-    for (std::size_t w = 0; w < 4; ++w)
-        EXPECT_EQ(lock->inputImgs[w]->sprite(), lock->inputSps[std::size_t(lock->values()[w])]) << "wheel " << w;
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_TANSU], opened >= 0 ? 1 : 0);
-    k.seconds(1.1);
-    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "F_2" : "F_2_1");
-    EXPECT_TRUE(m.getSousaFlg());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, rooms_ef_CabinetLock,
-    ::testing::Values(LockCase{"0000000" "11111111" "2222" "33333", 23},
-                      LockCase{"33333" "2222" "11111111" "0000000", 23},
-                      LockCase{"0123" "0123" "0123" "0123" "013" "01" "01" "1", 23},
-                      LockCase{"0000000" "11111111" "2222" "3333", -1},
-                      // wheel 0 once round: 1 .. 9, 0, then on to 7
-                      LockCase{"0000000000" "0000000" "11111111" "2222" "33333", 33},
-                      // wheel 1 passes 8 and wraps back to it before wheel 3 is set
-                      LockCase{"0000000" "11111111" "1111111111" "2222" "33333", 33}));
 
 TEST(rooms_ef_Locks, StateLivesAsLongAsTheGameScene) {
     GameKit k;

@@ -1,5 +1,5 @@
-// Bedroom walls G and H: the paper screen and its own stored record, and the shoe
-// cabinet's lock.
+// Bedroom walls G and H: the paper screen and its own stored record, and the scene wiring
+// the rooms rely on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +16,9 @@
 #include "platform/View.h"
 #include "rooms/g/RoomMgr_G.h"
 #include "rooms/g/RoomMgr_G_2.h"
-#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
-using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
 namespace {
@@ -209,65 +207,6 @@ TEST(rooms_gh_ShoujiRecord, KeysOutsideTheScreenAreIgnored) {
     EXPECT_TRUE(tearSounds(k).empty());
     EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "<absent>");
     EXPECT_EQ(k.mgr().messageText->textString(), "");
-}
-
-// ---------------------------------------------------------------- the shoe cabinet's lock
-
-struct LockCase {
-    const char* taps;  // wheel keys, one character per tap
-    int opensAt;       // index of the tap that opens it, -1 for never
-};
-
-class rooms_gh_GetabakoLock : public ::testing::TestWithParam<LockCase> {};
-
-TEST_P(rooms_gh_GetabakoLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("H_2_1");
-    int opened = tapLockWheels(k, "H_2_1", GetParam().taps, {1, 5, 6, 7});
-    EXPECT_EQ(opened, GetParam().opensAt);
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_GETABAKO], opened >= 0 ? 1 : 0);
-    k.seconds(1.1);
-    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "H_2" : "H_2_1");
-    EXPECT_TRUE(m.getSousaFlg());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, rooms_gh_GetabakoLock,
-    ::testing::Values(LockCase{"0" "11111" "222222" "3333333", 18}, LockCase{"3333333" "222222" "11111" "0", 18},
-                      LockCase{"2323232323231" "3" "11110", 18},
-                      LockCase{"0" "11111" "222222" "333333", -1},
-                      // the taps after the opening one find no wheel to turn
-                      LockCase{"0" "11111" "222222" "3333333" "3", 18},
-                      // wheel 3 all the way round (10 taps) before its 7
-                      LockCase{"3333333333" "0" "11111" "222222" "3333333", 28},
-                      // a wheel turned past its value and round again
-                      LockCase{"0" "11111" "1" "111111111" "222222" "3333333", 28}));
-
-// The wheels go from the last picture back to the first.
-TEST(rooms_gh_GetabakoLock, WheelsWrapAndKeepTheirValuesWhileTheSceneLives) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("H_2_1");
-    auto* lock = dynamic_cast<CodeLockRoom*>(m.room("H_2_1"));
-    ASSERT_NE(lock, nullptr);
-    ASSERT_EQ(lock->inputSps.size(), 10u);
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "2"));
-    EXPECT_EQ(lock->inputImgs[2]->sprite(), lock->inputSps[9]);
-    ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "2"));
-    EXPECT_EQ(lock->values(), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(lock->inputImgs[2]->sprite(), lock->inputSps[0]);
-    ASSERT_TRUE(tapRoom(k, "H_2_1", "pushEvent", "1"));
-    m.PushRoomBtn("H_2");
-    m.PushRoomBtn("H_2_1");
-    EXPECT_EQ(lock->values(), (std::vector<int>{0, 1, 0, 0}));
-    k.restart();
-    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room("H_2_1"));
-    EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 // ---------------------------------------------------------------- the scene wiring the rooms rely on

@@ -1,5 +1,5 @@
-// Rooms I and J: the pillar and entrance locks, the views against the progress, the hints,
-// and the walk out.
+// Rooms I and J: the views against the progress, the hints, and the walk out. (The pillar
+// and entrance locks are tested with the other code locks.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,6 @@
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/View.h"
-#include "rooms/common/CodeLockRoom.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -22,94 +21,6 @@ bool shown(GameKit& k, const std::string& room, const std::string& element) {
     View* v = k.mgr().room(room)->view()->find(element);
     if (!v) throw std::runtime_error(room + " has no " + element);
     return v->activeInHierarchy();
-}
-
-const std::vector<int>& wheelValues(GameKit& k, const std::string& room) {
-    if (auto* lock = dynamic_cast<CodeLockRoom*>(k.mgr().room(room))) return lock->values();
-    throw std::runtime_error(room + " is not a wheel lock");
-}
-
-// ---------------------------------------------------------------- the two code locks
-
-struct LockCase {
-    const char* room;
-    std::vector<std::pair<int, int>> runs;  // (wheel, taps), in order
-    int opensAt;                            // index of the opening tap, -1 for never
-};
-
-class rooms_ij_Locks : public ::testing::TestWithParam<LockCase> {};
-
-TEST_P(rooms_ij_Locks, OpenOnTheTurnThatCompletesTheAnswer) {
-    const LockCase& c = GetParam();
-    const std::string room = c.room;
-    const bool pillar = room == "I_1";
-    const std::vector<int> answer = pillar ? std::vector<int>{2, 3, 11, 15} : std::vector<int>{4, 8, 3, 5, 7};
-    const char* flag = pillar ? Const::DATA_INPUT_BOU : Const::DATA_INPUT_GENKAN;
-
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn(room);
-    EXPECT_EQ(wheelValues(k, room), std::vector<int>(answer.size(), 0));
-
-    int tap = 0, opened = -1;
-    for (auto [wheel, count] : c.runs) {
-        for (int n = 0; n < count; ++n, ++tap) {
-            k.app().audio().clearLog();
-            bool pressed = tapRoom(k, room, "pushEvent", std::to_string(wheel));
-            if (opened >= 0) {
-                EXPECT_FALSE(pressed) << "the wheels still took a tap after opening";
-                continue;
-            }
-            ASSERT_TRUE(pressed) << "tap " << tap;
-            if (k.logged("play GAME_CORRECT")) {
-                opened = tap;
-                EXPECT_FALSE(k.logged("play GAME_CHANGE"));
-                EXPECT_EQ(wheelValues(k, room), answer);
-                EXPECT_FALSE(m.getSousaFlg());
-            } else {
-                EXPECT_TRUE(k.logged("play GAME_CHANGE"));
-            }
-        }
-    }
-    EXPECT_EQ(opened, c.opensAt);
-    EXPECT_EQ(m.flgDic[flag], opened >= 0 ? 1 : 0);
-    k.seconds(1.1);
-    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? (pillar ? "I" : "J") : room);
-    EXPECT_TRUE(m.getSousaFlg());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, rooms_ij_Locks,
-    ::testing::Values(
-        LockCase{"I_1", {{0, 2}, {1, 3}, {2, 11}, {3, 15}}, 30},
-        LockCase{"I_1", {{3, 15}, {2, 11}, {1, 3}, {0, 2}}, 30},
-        LockCase{"I_1", {{0, 2}, {1, 3}, {2, 11}, {3, 14}}, -1},
-        // wheel 0 once round (16 turns back to あ) before the answer: 18 turns for う
-        LockCase{"I_1", {{0, 16}, {1, 3}, {2, 11}, {3, 15}, {0, 2}}, 46},
-        // the last wheel reads び before the others are set; it has to come round again
-        LockCase{"I_1", {{3, 15}, {0, 2}, {1, 3}, {2, 10}, {3, 16}, {2, 1}}, 46},
-        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 7}}, 26},
-        LockCase{"J_2", {{2, 3}, {4, 7}, {0, 4}, {3, 5}, {1, 8}}, 26},
-        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 6}}, -1},
-        // wheel 1 wraps from J to A on its way round
-        LockCase{"J_2", {{1, 10}, {0, 4}, {2, 3}, {3, 5}, {4, 7}, {1, 8}}, 36},
-        LockCase{"J_2", {{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 8}}, 26}));
-
-TEST(rooms_ij_Locks, WheelsKeepTheirValuesWithinAScene) {
-    GameKit k;
-    k.start();
-    k.settle();
-    auto& m = k.mgr();
-    m.PushRoomBtn("J_2");
-    ASSERT_TRUE(tapRoom(k, "J_2", "pushEvent", "4"));
-    m.PushRoomBtn("J");
-    m.PushRoomBtn("J_2");
-    EXPECT_EQ(wheelValues(k, "J_2"), (std::vector<int>{0, 0, 0, 0, 1}));
-    EXPECT_EQ(m.room("J_2")->view()->find("inputImgs[4]")->sprite(), "rooms/j/J_2/letter_B");
-    k.restart();
-    EXPECT_EQ(wheelValues(k, "J_2"), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 // ---------------------------------------------------------------- views against the progress

@@ -1,0 +1,444 @@
+// What the rooms share, tested once for every room that uses it: the code locks, the doors
+// that shut on every visit, and the hint rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "GameTestKit.h"
+#include "SceneTestKit.h"
+#include "app/SceneChecker.h"
+#include "core/Const.h"
+#include "platform/View.h"
+#include "rooms/Room.h"
+#include "rooms/common/CodeLockRoom.h"
+
+using namespace mz;
+using mz::test::GameKit;
+using mz::test::tapLockWheels;
+using mz::test::tapRoom;
+
+namespace {
+
+std::string cleanName(std::string s) {
+    for (char& c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return s;
+}
+
+// ---------------------------------------------------------------- the code locks
+
+struct LockSetup {
+    const char* room;
+    std::vector<int> answer;
+    std::vector<int> start;
+    const char* flag;
+    const char* back;   // where the player is taken a second after it opens
+    const char* sound;  // what plays then; nullptr: the lock makes no sound of its own
+};
+
+const LockSetup kLocks[] = {
+    {"A_4_1", {4, 2, 3, 2}, {1, 1, 1, 1}, Const::DATA_INPUT_REIZOUKO, "A_4", "GAME_HANDLE_FALL"},
+    {"C_1", {3, 7, 4}, {0, 0, 0}, Const::DATA_INPUT_DOOR_BED, "C", "GAME_DOOR"},
+    {"F_2_1", {7, 8, 4, 5}, {0, 0, 0, 0}, Const::DATA_INPUT_TANSU, "F_2", nullptr},
+    {"H_2_1", {1, 5, 6, 7}, {0, 0, 0, 0}, Const::DATA_INPUT_GETABAKO, "H_2", nullptr},
+    {"I_1", {2, 3, 11, 15}, {0, 0, 0, 0}, Const::DATA_INPUT_BOU, "I", "GAME_HANDLE_FALL"},
+    {"J_2", {4, 8, 3, 5, 7}, {0, 0, 0, 0, 0}, Const::DATA_INPUT_GENKAN, "J", "GAME_DOOR"},
+};
+
+const LockSetup& lockSetup(const std::string& room) {
+    for (const auto& s : kLocks)
+        if (room == s.room) return s;
+    throw std::runtime_error("no lock " + room);
+}
+
+// (wheel, taps) runs written out as one wheel key per tap.
+std::string runs(std::initializer_list<std::pair<int, int>> rs) {
+    std::string s;
+    for (auto [wheel, n] : rs) s += std::string(std::size_t(n), char('0' + wheel));
+    return s;
+}
+
+struct LockPlay {
+    const char* room;
+    std::string taps;  // wheel keys, one character per tap
+    int opensAt;       // index of the tap that opens it, -1 for never
+};
+
+void PrintTo(const LockPlay& p, std::ostream* os) { *os << p.room << " taps " << p.taps; }
+void PrintTo(const LockSetup& s, std::ostream* os) { *os << s.room; }
+
+class rooms_shared_CodeLocks : public ::testing::TestWithParam<LockPlay> {};
+
+TEST_P(rooms_shared_CodeLocks, OpenOnTheFirstTurnThatReadsTheAnswer) {
+    const LockPlay& play = GetParam();
+    const LockSetup& lock = lockSetup(play.room);
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn(play.room);
+    auto* room = dynamic_cast<CodeLockRoom*>(m.room(play.room));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->values(), lock.start);
+
+    int opened = tapLockWheels(k, play.room, play.taps, lock.answer);
+    EXPECT_EQ(opened, play.opensAt);
+    for (std::size_t w = 0; w < room->inputImgs.size(); ++w)
+        EXPECT_EQ(room->inputImgs[w]->sprite(), room->inputSps[std::size_t(room->values()[w])]) << "wheel " << w;
+    EXPECT_EQ(m.flgDic[lock.flag], opened >= 0 ? 1 : 0);
+
+    k.app().audio().clearLog();
+    k.seconds(1.1);
+    EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? lock.back : play.room);
+    EXPECT_TRUE(m.getSousaFlg());
+    std::vector<std::string> after;
+    if (opened >= 0 && lock.sound) after.push_back(std::string("play ") + lock.sound);
+    EXPECT_EQ(k.soundLog(), after);
+}
+
+std::string lockPlayName(const ::testing::TestParamInfo<LockPlay>& info) {
+    const LockPlay& p = info.param;
+    return cleanName(p.room) + (p.opensAt < 0 ? "_stays_shut_" : "_opens_at_tap_" + std::to_string(p.opensAt) + "_") +
+           std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, rooms_shared_CodeLocks,
+    ::testing::Values(
+        // the refrigerator: 4 2 3 2 from 1 1 1 1
+        LockPlay{"A_4_1", "0001223", 6}, LockPlay{"A_4_1", "3221000", 6}, LockPlay{"A_4_1", "2301020", 6},
+        LockPlay{"A_4_1", "000122", -1},
+        // wheel 1 passes 2 before the others are set, then comes round again
+        LockPlay{"A_4_1", "11" "000223" "11111111" "1", 16},
+        // wheel 0 all the way round first: 1..9, 0, 1, then on to 4
+        LockPlay{"A_4_1", "0000000000" "000" "1223", 16},
+        // the taps after the opening one find no wheel to turn
+        LockPlay{"A_4_1", "0001223" "0", 6},
+        // the bedroom door: 3 7 4
+        LockPlay{"C_1", "000" "1111111" "2222", 13}, LockPlay{"C_1", "2222" "1111111" "000", 13},
+        LockPlay{"C_1", "1111" "2222" "000" "111", 13}, LockPlay{"C_1", "000" "1111111" "222", -1},
+        LockPlay{"C_1", "0000000000" "000" "1111111" "2222", 23},
+        LockPlay{"C_1", "2222" "000" "1111111" "0", 13},
+        // the cabinet: 7 8 4 5
+        LockPlay{"F_2_1", "0000000" "11111111" "2222" "33333", 23},
+        LockPlay{"F_2_1", "33333" "2222" "11111111" "0000000", 23},
+        LockPlay{"F_2_1", "0123" "0123" "0123" "0123" "013" "01" "01" "1", 23},
+        LockPlay{"F_2_1", "0000000" "11111111" "2222" "3333", -1},
+        LockPlay{"F_2_1", "0000000000" "0000000" "11111111" "2222" "33333", 33},
+        // wheel 1 passes 8 and wraps back to it before wheel 3 is set
+        LockPlay{"F_2_1", "0000000" "11111111" "1111111111" "2222" "33333", 33},
+        // the shoe cabinet: 1 5 6 7
+        LockPlay{"H_2_1", "0" "11111" "222222" "3333333", 18}, LockPlay{"H_2_1", "3333333" "222222" "11111" "0", 18},
+        LockPlay{"H_2_1", "2323232323231" "3" "11110", 18}, LockPlay{"H_2_1", "0" "11111" "222222" "333333", -1},
+        LockPlay{"H_2_1", "0" "11111" "222222" "3333333" "3", 18},
+        LockPlay{"H_2_1", "3333333333" "0" "11111" "222222" "3333333", 28},
+        LockPlay{"H_2_1", "0" "11111" "1" "111111111" "222222" "3333333", 28},
+        // the pillar: う お だ び, values 2 3 11 15 of sixteen kana
+        LockPlay{"I_1", runs({{0, 2}, {1, 3}, {2, 11}, {3, 15}}), 30},
+        LockPlay{"I_1", runs({{3, 15}, {2, 11}, {1, 3}, {0, 2}}), 30},
+        LockPlay{"I_1", runs({{0, 2}, {1, 3}, {2, 11}, {3, 14}}), -1},
+        LockPlay{"I_1", runs({{0, 16}, {1, 3}, {2, 11}, {3, 15}, {0, 2}}), 46},
+        LockPlay{"I_1", runs({{3, 15}, {0, 2}, {1, 3}, {2, 10}, {3, 16}, {2, 1}}), 46},
+        // the entrance: E I D F H
+        LockPlay{"J_2", runs({{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 7}}), 26},
+        LockPlay{"J_2", runs({{2, 3}, {4, 7}, {0, 4}, {3, 5}, {1, 8}}), 26},
+        LockPlay{"J_2", runs({{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 6}}), -1},
+        LockPlay{"J_2", runs({{1, 10}, {0, 4}, {2, 3}, {3, 5}, {4, 7}, {1, 8}}), 36},
+        LockPlay{"J_2", runs({{0, 4}, {1, 8}, {2, 3}, {3, 5}, {4, 8}}), 26}),
+    lockPlayName);
+
+class rooms_shared_LockWheels : public ::testing::TestWithParam<LockSetup> {};
+
+// Each wheel starts where the set-up says, goes round from its last picture to its first,
+// keeps its value while the view is left, and starts again with a new game scene.
+TEST_P(rooms_shared_LockWheels, StartWrapAndKeepTheirValuesWhileTheSceneLives) {
+    const LockSetup& lock = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.PushRoomBtn(lock.room);
+    auto* room = dynamic_cast<CodeLockRoom*>(m.room(lock.room));
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->values(), lock.start);
+    for (std::size_t w = 0; w < lock.start.size(); ++w)
+        EXPECT_EQ(room->inputImgs[w]->sprite(), room->inputSps[std::size_t(lock.start[w])]) << "wheel " << w;
+
+    const int faces = int(room->inputSps.size());
+    for (int n = 0; n < faces; ++n) ASSERT_TRUE(tapRoom(k, lock.room, "pushEvent", "1"));
+    EXPECT_EQ(room->values(), lock.start) << "a whole round brings a wheel back";
+    EXPECT_EQ(room->inputImgs[1]->sprite(), room->inputSps[std::size_t(lock.start[1])]);
+    ASSERT_TRUE(tapRoom(k, lock.room, "pushEvent", "0"));
+    std::vector<int> turned = lock.start;
+    turned[0] = (turned[0] + 1) % faces;
+    m.PushRoomBtn(lock.back);
+    m.PushRoomBtn(lock.room);
+    EXPECT_EQ(room->values(), turned);
+    EXPECT_EQ(room->inputImgs[0]->sprite(), room->inputSps[std::size_t(turned[0])]);
+
+    k.restart();
+    auto* fresh = dynamic_cast<CodeLockRoom*>(k.mgr().room(lock.room));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->values(), lock.start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, rooms_shared_LockWheels, ::testing::ValuesIn(kLocks),
+                         [](const ::testing::TestParamInfo<LockSetup>& p) { return cleanName(p.param.room); });
+
+// ---------------------------------------------------------------- doors shut on every visit
+
+struct Side {
+    const char* event;
+    const char* closedDoor;
+    const char* openPicture;
+    const char* way;  // nullptr: the open side leads nowhere
+};
+
+struct DoorsCase {
+    const char* room;
+    const char* back;        // a neighbour to leave to
+    const char* lockFlag;    // nullptr: the doors always open
+    const char* lockPlate;   // the way to the lock while it is shut
+    bool unlocked;
+    std::vector<Side> sides;
+    int itemSide;            // the side the item lies behind
+    const char* itemImg;
+    const char* item;
+    const char* takeEvent;   // nullptr: it is taken in another view
+};
+
+// What the player should see: which side stands open (-1 none), and whether the item is
+// still there.
+struct DoorsModel {
+    int open = -1;
+    bool lying = true;
+};
+
+void PrintTo(const DoorsCase& c, std::ostream* os) { *os << c.room << (c.unlocked ? " unlocked" : " locked"); }
+
+class rooms_shared_Doors : public ::testing::TestWithParam<DoorsCase> {};
+
+void expectDoors(GameKit& k, const DoorsCase& c, const DoorsModel& model, int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    View* root = k.mgr().room(c.room)->view();
+    auto seen = [&](const char* name) {
+        View* v = root->find(name);
+        if (!v) throw std::runtime_error(std::string(c.room) + " has no " + name);
+        return v->activeInHierarchy();
+    };
+    for (int i = 0; i < int(c.sides.size()); ++i) {
+        const Side& s = c.sides[std::size_t(i)];
+        EXPECT_EQ(seen(s.closedDoor), c.unlocked && model.open != i) << s.closedDoor;
+        EXPECT_EQ(seen(s.openPicture), model.open == i) << s.openPicture;
+        if (s.way) {
+            EXPECT_EQ(seen(s.way), model.open == i) << s.way;
+        }
+    }
+    if (c.lockPlate) {
+        EXPECT_EQ(seen(c.lockPlate), !c.unlocked);
+    }
+    EXPECT_EQ(seen(c.itemImg), model.open == c.itemSide && model.lying) << c.itemImg;
+}
+
+// Random play: door taps (also on doors that are not there), taking the item where it shows,
+// the item taken elsewhere, leaving and coming back; after every step the view must match.
+TEST_P(rooms_shared_Doors, FollowTheModelThroughRandomPlay) {
+    const DoorsCase& c = GetParam();
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    if (c.lockFlag) m.flgDic[c.lockFlag] = c.unlocked ? 1 : 0;
+    m.PushRoomBtn(c.room);
+    DoorsModel model;
+    expectDoors(k, c, model, -1);
+
+    std::mt19937 rng(4321u + unsigned(c.unlocked));
+    for (int step = 0; step < 300 && !::testing::Test::HasFailure(); ++step) {
+        int roll = int(rng() % 12);
+        if (roll == 0) {
+            m.PushRoomBtn(c.back);
+            if (rng() % 3 == 0) {  // taken, or put back, while the view was left
+                model.lying = !model.lying;
+                m.itemDic[c.item] = model.lying ? 0 : 1;
+            }
+            m.PushRoomBtn(c.room);
+            model.open = -1;
+        } else if (roll == 1 && c.takeEvent) {
+            bool visible = model.open == c.itemSide && model.lying;
+            ASSERT_EQ(tapRoom(k, c.room, "pushEvent", c.takeEvent), visible) << "step " << step;
+            if (visible) {
+                ASSERT_EQ(m.itemDic[c.item], 1);
+                ASSERT_TRUE(k.tap("PushRootBtn", "5"));
+                model.lying = false;
+            }
+        } else {
+            int i = int(rng() % c.sides.size());
+            k.app().audio().clearLog();
+            bool pressed = tapRoom(k, c.room, "pushEvent", c.sides[std::size_t(i)].event);
+            ASSERT_EQ(pressed, c.unlocked && model.open != i) << "side " << i << " at step " << step;
+            if (pressed) {
+                model.open = i;
+                EXPECT_EQ(std::count(k.soundLog().begin(), k.soundLog().end(), "play GAME_DOOR"), 1);
+            }
+        }
+        expectDoors(k, c, model, step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, rooms_shared_Doors,
+    ::testing::Values(
+        DoorsCase{"F_2", "F", Const::DATA_INPUT_TANSU, "rInputBtn", true,
+                  {{"LEFT", "eLeftBtn", "leftImg", "rLeftBtn"}, {"RIGHT", "eRightBtn", "rightImg", "rRightBtn"}},
+                  1, "sawImg", Const::ITEM_SAW, nullptr},
+        DoorsCase{"F_2", "F", Const::DATA_INPUT_TANSU, "rInputBtn", false,
+                  {{"LEFT", "eLeftBtn", "leftImg", "rLeftBtn"}, {"RIGHT", "eRightBtn", "rightImg", "rRightBtn"}},
+                  1, "sawImg", Const::ITEM_SAW, nullptr},
+        DoorsCase{"G_1", "G", nullptr, nullptr, true,
+                  {{"LEFT", "leftBtn", "leftImg", nullptr}, {"RIGHT", "rightBtn", "rightImg", nullptr}},
+                  0, "futonImg", Const::ITEM_FUTON, "FUTON"},
+        DoorsCase{"H_2", "H", Const::DATA_INPUT_GETABAKO, "rBtn", true, {{"DOOR", "doorBtn", "doorImg", nullptr}},
+                  0, "getaImg", Const::ITEM_GETA, "GETA"},
+        DoorsCase{"H_2", "H", Const::DATA_INPUT_GETABAKO, "rBtn", false, {{"DOOR", "doorBtn", "doorImg", nullptr}},
+                  0, "getaImg", Const::ITEM_GETA, "GETA"},
+        DoorsCase{"A_1", "A", nullptr, nullptr, true, {{"DOOR", "doorBtn", "doorImg", nullptr}},
+                  0, "yunomiImg", Const::ITEM_YUNOMI, "YUNOMI"}),
+    [](const ::testing::TestParamInfo<DoorsCase>& p) {
+        return cleanName(p.param.room) + (p.param.unlocked ? "_unlocked" : "_locked");
+    });
+
+// ---------------------------------------------------------------- every hint row
+
+// Which hint buttons offer a free hint (F) and which a video one (V), by index; views that
+// are not listed answer none. The texts themselves are checked by the rooms' stories.
+const std::map<std::string, std::string> kHintKinds{
+    {"A_1_1", "F"},   {"A_1_1_1", "V"}, {"A_1_2", "FFVV"}, {"A_2", "FVV"},   {"A_3", "V"},   {"A_4_1", "FV"},
+    {"A_5", "FVV"},   {"B_1_1", "FFV"}, {"B_1_2", "FFV"},  {"B_1_2_1", "FV"}, {"B_1_3", "FFV"}, {"C_1", "FVV"},
+    {"C_2", "F"},     {"D_1", "V"},     {"D_2", "FVV"},    {"E_1_1", "FVV"}, {"E_2", "FV"},  {"E_2_1", "FV"},
+    {"F_1", "FV"},    {"F_1_1", "F"},   {"F_2_1", "FVV"},  {"F_2_2", "F"},   {"F_2_3", "F"}, {"G_2", "FV"},
+    {"H_1", "FV"},    {"H_1_2", "F"},   {"H_2_1", "FFV"},  {"I_1", "FVV"},   {"J", "FV"},    {"J_1", "FV"},
+    {"J_2", "FVV"}};
+
+std::vector<const Room*> allRooms(GameKit& k) {
+    std::vector<const Room*> rooms;
+    for (auto& c : k.mgr().roomRootObj->children())
+        if (auto* r = dynamic_cast<const Room*>(c->controller)) rooms.push_back(r);
+    return rooms;
+}
+
+TEST(rooms_shared_Hints, EveryRowHasItsKindItsKeyAndItsPair) {
+    GameKit k;
+    k.start();
+    std::map<std::string, std::string> keyRoom;  // hint key -> the room offering it
+    auto rooms = allRooms(k);
+    ASSERT_EQ(rooms.size(), k.mgr().roomRootObj->children().size()) << "every view is on the room base";
+    for (const Room* room : rooms) {
+        SCOPED_TRACE(room->roomStr);
+        std::string kinds;
+        std::set<int> indexes;
+        for (const HintRow& row : room->table().hints) {
+            EXPECT_TRUE(indexes.insert(row.index).second) << "two rows for index " << row.index;
+            EXPECT_TRUE(row.text && *row.text);
+            kinds += row.free() ? 'F' : 'V';
+            if (row.free()) continue;
+            const std::string key = row.key;
+            EXPECT_NE(std::find(Const::hintList.begin(), Const::hintList.end(), key), Const::hintList.end()) << key;
+            EXPECT_TRUE(keyRoom.emplace(key, room->roomStr).second) << key << " is offered twice";
+            // A paired key unlocks its partner with it: both belong to this view.
+            std::string partner = Const::hintPartner(key);
+            if (partner.empty()) continue;
+            EXPECT_EQ(Const::hintPartner(partner), key);
+            bool here = false;
+            for (const HintRow& other : room->table().hints) here |= other.key && partner == other.key;
+            EXPECT_TRUE(here) << key << "'s partner " << partner << " is not offered here";
+        }
+        auto want = kHintKinds.find(room->roomStr);
+        EXPECT_EQ(kinds, want == kHintKinds.end() ? "" : want->second);
+    }
+    for (const char* key : Const::hintList) EXPECT_TRUE(keyRoom.count(key)) << key << " is offered nowhere";
+}
+
+// Every row through its button, as a player taps it: a free hint opens at once, a video
+// hint offers the video first and opens at once when unlocked.
+TEST(rooms_shared_Hints, EveryRowOpensFromItsButton) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    // Progress under which every button is offered.
+    m.flgDic[Const::DATA_PHONE] = 2;
+    for (const char* item : {Const::ITEM_WATER, Const::ITEM_OCHA_SET, Const::ITEM_YUNOMI, Const::ITEM_OCHA_CAN})
+        m.itemDic[item] = 2;
+    for (const Room* room : allRooms(k)) {
+        for (const HintRow& row : room->table().hints) {
+            SCOPED_TRACE(room->roomStr + " hint " + std::to_string(row.index));
+            int index = row.index == HintRow::EVERY_INDEX ? 0 : row.index;
+            m.PushRoomBtn(room->roomStr);
+            ASSERT_TRUE(tapRoom(k, room->roomStr, "pushHintBtn", std::to_string(index)));
+            // A video hint already unlocked through its pair opens at once as well.
+            if (!row.free() && m.hintDic[row.key] == 0) {
+                EXPECT_TRUE(m.movieWindow->activeInHierarchy());
+                EXPECT_EQ(m.hintIndex, row.key);
+                EXPECT_EQ(m.pendingHintText(), row.text);
+                ASSERT_TRUE(k.tap("PushRootBtn", "13"));
+                m.updateHint(row.key, 1, true);
+                ASSERT_TRUE(tapRoom(k, room->roomStr, "pushHintBtn", std::to_string(index)));
+            }
+            EXPECT_TRUE(m.hintWindow->activeInHierarchy());
+            EXPECT_EQ(m.hintText->textString(), row.text);
+            ASSERT_TRUE(k.tap("PushRootBtn", "11"));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scene data the base relies on
+
+struct SceneCase {
+    const char* file;  // under scenes/rooms/
+    const char* from;
+    const char* to;
+    const char* says;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.file << ": " << c.says; }
+
+class rooms_shared_SceneCheck : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(rooms_shared_SceneCheck, ABrokenViewIsRefused) {
+    mz::test::TempAssets a;
+    std::filesystem::copy(MZ_TEST_ASSETS, a.root(), std::filesystem::copy_options::recursive);
+    a.edit(std::string("scenes/rooms/") + GetParam().file, GetParam().from, GetParam().to);
+    std::ostringstream out, err;
+    EXPECT_EQ(checkScenes(a.root(), out, err), 3);
+    EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+}
+
+std::string sceneCaseName(const ::testing::TestParamInfo<SceneCase>& p) {
+    static const char* names[] = {"hint_button_with_a_rect", "misspelt_class", "class_of_another_view",
+                                  "hint_row_without_its_button"};
+    return names[p.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, rooms_shared_SceneCheck,
+    ::testing::Values(
+        // hint buttons are placed by the rule, never by the file
+        SceneCase{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn1", "rect": [16, 16, 72, 72], )",
+                  "the room places its hint buttons"},
+        // a view that is only a row of the room list still needs its class spelt right
+        SceneCase{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_H_1_3")",
+                  "unknown controller class 'RoomMgr_H_1_3'"},
+        SceneCase{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_F_1_1")",
+                  "'H_1_2' does not match the class RoomMgr_F_1_1"},
+        // a hint row without its button
+        SceneCase{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"}),
+    sceneCaseName);
+
+}  // namespace
