@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real game scene headless, on a stored-settings folder of its own.
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,18 @@
 #include "platform/ButtonPress.h"
 
 namespace mz::test {
+
+// A test name from a text: letters and digits kept, every run of anything else one '_'.
+inline std::string testName(const std::string& text) {
+    std::string n;
+    for (char c : text) {
+        bool keep = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (keep) n += c;
+        else if (!n.empty() && n.back() != '_') n += '_';
+    }
+    while (!n.empty() && n.back() == '_') n.pop_back();
+    return n.empty() ? "_" : n;
+}
 
 class GameKit {
 public:

@@ -1,6 +1,8 @@
 // Navigation, ambient messages, the bell, and the message line's timing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GameTestKit.h"
 #include "core/Const.h"
 #include "rooms/RoomRootMgr.h"
@@ -8,6 +10,7 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::testName;
 
 namespace {
 
@@ -17,6 +20,7 @@ struct Ambient {
     const char* message;
     bool tonariSound;
 };
+void PrintTo(const Ambient& r, std::ostream* os) { *os << "phone " << r.phone << " tonari " << r.tonari << " in " << r.room; }
 
 class AmbientMessage : public ::testing::TestWithParam<Ambient> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ambient{1, 1, "B_1_2", "", false}, Ambient{0, 1, "B", "なんか、隣の部屋が騒がしいな", false},
                       Ambient{0, 1, "B_1", "なんか、隣の部屋が騒がしいな", false},
                       Ambient{0, 1, "B_1_2", "なんか、隣の部屋が騒がしいな", true},
-                      Ambient{2, 2, "B_1_2", "", false}, Ambient{0, 0, "A_1", "", false}));
+                      Ambient{2, 2, "B_1_2", "", false}, Ambient{0, 0, "A_1", "", false}),
+    [](const ::testing::TestParamInfo<Ambient>& p) { return testName("phone_" + std::to_string(p.param.phone) + "_tonari_" + std::to_string(p.param.tonari) + "_in_" + p.param.room); });
 
 // Leaving with the bell ringing: which ways stop it.
 struct BellCase {
@@ -55,6 +60,7 @@ struct BellCase {
     bool byBackArrow;
     bool stops;
 };
+void PrintTo(const BellCase& r, std::ostream* os) { *os << r.from << (r.byBackArrow ? " by the back arrow" : " by a hotspot"); }
 
 class BellStop : public ::testing::TestWithParam<BellCase> {};
 
@@ -74,7 +80,8 @@ TEST_P(BellStop, StopsOnlyWhereItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BellStop,
                          ::testing::Values(BellCase{"B_1_2", true, true}, BellCase{"B_1_2", false, true},
-                                           BellCase{"A_1_2", true, true}, BellCase{"A_1_2", false, false}));
+                                           BellCase{"A_1_2", true, true}, BellCase{"A_1_2", false, false}),
+    [](const ::testing::TestParamInfo<BellCase>& p) { return std::string(p.param.from) + (p.param.byBackArrow ? "_by_the_back_arrow" : "_by_a_hotspot"); });
 
 TEST(Navigation, BackArrowStopsTheNeighboursOnlyWithoutTheBell) {
     GameKit k;

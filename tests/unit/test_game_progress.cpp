@@ -1,6 +1,8 @@
 // Progress store: update operations, stored lists, fall-backs and the play time.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "GameTestKit.h"
@@ -10,6 +12,7 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::testName;
 
 namespace {
 
@@ -128,6 +131,7 @@ struct DamagedList {
     const char* key;
     const char* stored;
 };
+void PrintTo(const DamagedList& r, std::ostream* os) { *os << r.key << " = \"" << r.stored << "\""; }
 
 class StoredListFallback : public ::testing::TestWithParam<DamagedList> {};
 
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedList{"ITEM", "1,0,0,0,0,0,0,0,0,0,0,0,0,99999999999"},
                       DamagedList{"HAVING", "ITEM_YUNOMI,,,"}, DamagedList{"HAVING", "ITEM_YUNOMI,,,,,NOT_AN_ITEM"},
                       DamagedList{"FLG", "1,0,0"}, DamagedList{"FLG", "1,0,0,0,0,0,0,0,0,0,0,0, 0"},
-                      DamagedList{"HINT", "1,0"}, DamagedList{"HINT", "garbage"}));
+                      DamagedList{"HINT", "1,0"}, DamagedList{"HINT", "garbage"}),
+    [](const ::testing::TestParamInfo<DamagedList>& p) { return testName(std::string(p.param.key) + "_case" + std::to_string(p.index) + "_" + std::string(p.param.stored).substr(0, 24)); });
 
 TEST(GameProgress, ListStoredWithTheOtherTypeFallsBack) {
     GameKit k;
@@ -177,6 +182,7 @@ struct PlayTimeCase {
     double played;
     const char* expected;
 };
+void PrintTo(const PlayTimeCase& r, std::ostream* os) { *os << "stored " << r.stored << " played " << r.played; }
 
 class PlayTime : public ::testing::TestWithParam<PlayTimeCase> {};
 
@@ -202,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayTime,
                                            // damaged negative time starts again from nothing.
                                            PlayTimeCase{2147483646, 5.0, "2147483647"},
                                            PlayTimeCase{2147483647, 3.0, "2147483647"},
-                                           PlayTimeCase{-50, 1.5, "1"}));
+                                           PlayTimeCase{-50, 1.5, "1"}),
+    [](const ::testing::TestParamInfo<PlayTimeCase>& p) { return testName("stored_" + (p.param.stored < 0 ? "minus_" + std::to_string(-p.param.stored) : std::to_string(p.param.stored)) + "_played_" + std::to_string(int(p.param.played * 10)) + "_tenths"); });
 
 TEST(GameProgress, PauseAndResumeStoreThePlayTime) {
     GameKit k;

@@ -1,6 +1,8 @@
 // Inventory taps and the detail window, hints with the rewarded video, screen fit, settings.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GameTestKit.h"
 #include "core/Const.h"
 #include "rooms/RoomRootMgr.h"
@@ -200,6 +202,7 @@ struct Fit {
     float height, mainY;
     bool expand;
 };
+void PrintTo(const Fit& r, std::ostream* os) { *os << r.w << " x " << r.h; }
 
 class ScreenFit : public ::testing::TestWithParam<Fit> {};
 
@@ -224,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenFit,
                          ::testing::Values(Fit{1080, 2160, 1280, -640, false},
                                            Fit{375, 812, 812 * 640.0f / 375, -0.5f * 812 * 640.0f / 375, false},
                                            Fit{360, 719, 1136, -568, true}, Fit{360, 640, 1136, -568, true},
-                                           Fit{1920, 1080, 1136, -568, true}));
+                                           Fit{1920, 1080, 1136, -568, true}),
+    [](const ::testing::TestParamInfo<Fit>& p) { return "screen_" + std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
 
 TEST(Settings, SoundOffPlaysNoClickAndOnPlaysOne) {
     GameKit k;

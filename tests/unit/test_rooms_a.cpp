@@ -2,6 +2,8 @@
 // code locks share.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "GameTestKit.h"
@@ -27,6 +29,7 @@ struct TvRow {
     const char* a11Says;  // tapping the screen in A_1_1 with nothing selected
     const char* a5Sprite;  // nullptr: hidden
 };
+void PrintTo(const TvRow& r, std::ostream* os) { *os << "yen " << r.yen << " tana " << r.tana << " new yen " << r.yenNew << " remote " << r.remote; }
 
 class rooms_a_TvAcrossViews : public ::testing::TestWithParam<TvRow> {};
 
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         TvRow{2, 1, 2, 2, true, "rooms/a/A/tv_channel", "rooms/a/A_1/tv_channel",
               "100円入れないと外出れないのかよ！", "rooms/a/A_5/tv_channel"},
         // The second coin before the first: the caption view follows a rule of its own.
-        TvRow{0, 0, 2, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", "rooms/a/A_5/tv_caption"}));
+        TvRow{0, 0, 2, 0, false, "", "rooms/a/A_1/tv_dark", "何も映ってない", "rooms/a/A_5/tv_caption"}),
+    [](const ::testing::TestParamInfo<TvRow>& p) { return "yen_" + std::to_string(p.param.yen) + "_tana_" + std::to_string(p.param.tana) + "_new_yen_" + std::to_string(p.param.yenNew) + "_remote_" + std::to_string(p.param.remote); });
 
 // ---------------------------------------------------------------- the call
 

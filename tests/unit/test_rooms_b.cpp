@@ -131,7 +131,8 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LockedAndReleased, rooms_b_CabinetDoors, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(LockedAndReleased, rooms_b_CabinetDoors, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param == 1 ? "released" : "locked"; });
 
 // The canister lies over the left half of the fourth opening: there a tap takes it, and
 // once it is taken the same tap slides the door.
@@ -261,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"2" "0000" "11111" "3" "444" "22222", 18},
                       // the first panel once round too many before it settles
                       LockCase{"000000" "0000" "11111" "3" "444", 18},
-                      LockCase{"0000" "11111" "3" "444" "0", 12}));
+                      LockCase{"0000" "11111" "3" "444" "0", 12}),
+    [](const ::testing::TestParamInfo<LockCase>& p) { return "taps_" + std::string(p.param.taps); });
 
 TEST(rooms_b_ColourLock, PanelsStartAtColourZeroAndKeepTheirColoursAcrossVisits) {
     GameKit k;

@@ -2,6 +2,8 @@
 // the tea table seen close up and from afar.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "GameTestKit.h"
@@ -94,6 +96,7 @@ struct TableRow {
     int set, cup, can;  // item states
     int picture;        // index into the table pictures, -1 for the empty table
 };
+void PrintTo(const TableRow& r, std::ostream* os) { *os << "set " << r.set << " cup " << r.cup << " can " << r.can; }
 
 class rooms_cd_TeaTable : public ::testing::TestWithParam<TableRow> {};
 
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TableRow{2, 0, 0, 0}, TableRow{2, 2, 0, 1}, TableRow{2, 0, 2, 2}, TableRow{2, 2, 2, 3},
                       TableRow{0, 2, 0, 4}, TableRow{1, 2, 2, 4},
                       // a canister without the set is never drawn on its own
-                      TableRow{0, 0, 2, -1}));
+                      TableRow{0, 0, 2, -1}),
+    [](const ::testing::TestParamInfo<TableRow>& p) { return "set_" + std::to_string(p.param.set) + "_cup_" + std::to_string(p.param.cup) + "_can_" + std::to_string(p.param.can); });
 
 // Once put down, a thing stays on the table for the rest of the scene's life.
 TEST(rooms_cd_TeaTable, TheTableKeepsWhatWasPutDown) {

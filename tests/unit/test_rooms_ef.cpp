@@ -2,6 +2,8 @@
 // of pictures keeps out of reach, the hint tables, and the scene checks of these views.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <sstream>
 
@@ -18,6 +20,7 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::testName;
 using mz::test::TempAssets;
 
 namespace {
@@ -46,6 +49,7 @@ struct LockCase {
     const char* taps;  // one character per tap: the switch or wheel key
     int opensAt;       // index of the tap that opens it, -1 for never
 };
+void PrintTo(const LockCase& r, std::ostream* os) { *os << "taps " << r.taps; }
 
 // Plays the taps through the view's own buttons; after the opening no button may take one.
 // Returns the index of the opening tap, or -1.
@@ -104,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"1246" "66" "9", 6}, LockCase{"11" "2469" "1", 6},
                       // every switch on, then the five wrong ones off
                       LockCase{"0123456789" "0357" "8", 14},
-                      LockCase{"312469", -1}));
+                      LockCase{"312469", -1}),
+    [](const ::testing::TestParamInfo<LockCase>& p) { return "taps_" + std::string(p.param.taps); });
 
 TEST(rooms_ef_Locks, StateLivesAsLongAsTheGameScene) {
     GameKit k;
@@ -153,6 +158,7 @@ struct SafeRow {
     int kinko, key;
     bool safeOpen, keySeen;
 };
+void PrintTo(const SafeRow& r, std::ostream* os) { *os << "safe " << r.kinko << " key " << r.key; }
 
 class rooms_ef_SafeView : public ::testing::TestWithParam<SafeRow> {};
 
@@ -177,7 +183,8 @@ TEST_P(rooms_ef_SafeView, KeyOnlyInTheOpenSafeUntilTaken) {
 INSTANTIATE_TEST_SUITE_P(Progress, rooms_ef_SafeView,
                          ::testing::Values(SafeRow{0, 0, false, false}, SafeRow{0, 1, false, false},
                                            SafeRow{1, 0, true, true}, SafeRow{1, 1, true, false},
-                                           SafeRow{1, 2, true, false}));
+                                           SafeRow{1, 2, true, false}),
+    [](const ::testing::TestParamInfo<SafeRow>& p) { return "safe_" + std::to_string(p.param.kinko) + "_key_" + std::to_string(p.param.key); });
 
 TEST(rooms_ef_Reach, TheWritingOnlyInTheLampLight) {
     GameKit k;
@@ -220,6 +227,7 @@ struct HintCase {
     int index;
     const char* text;  // nullptr: nothing opens
 };
+void PrintTo(const HintCase& r, std::ostream* os) { *os << r.room << " index " << r.index; }
 
 class rooms_ef_Hints : public ::testing::TestWithParam<HintCase> {};
 
@@ -248,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // one hint for every index
                       HintCase{"F_1_1", 4, "図形とアルファベットを覚えておきましょう"},
                       HintCase{"F_2_2", -1, "アルファベットを覚えておきましょう"},
-                      HintCase{"F_2_3", 7, "図形を覚えておきましょう"}));
+                      HintCase{"F_2_3", 7, "図形を覚えておきましょう"}),
+    [](const ::testing::TestParamInfo<HintCase>& p) { return testName(std::string(p.param.room) + "_index_" + (p.param.index < 0 ? "minus_" + std::to_string(-p.param.index) : std::to_string(p.param.index))); });
 
 // ---------------------------------------------------------------- scene checks
 

@@ -2,6 +2,8 @@
 // the rooms rely on.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -86,12 +88,14 @@ TEST_P(rooms_gh_TearOrder, TheSoundFollowsTheCountNotThePane) {
     EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "1,1,1,0,1,0,1,1,1,1,0,1,1,1,1,1,0,1,1,1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, rooms_gh_TearOrder, ::testing::Values(0u, 1u, 7u, 42u, 2024u));
+INSTANTIATE_TEST_SUITE_P(Orders, rooms_gh_TearOrder, ::testing::Values(0u, 1u, 7u, 42u, 2024u),
+                         [](const ::testing::TestParamInfo<unsigned>& p) { return "seed_" + std::to_string(p.param); });
 
 struct ResumeCase {
     int tornBefore;  // panes already torn in the stored record, from the first tearable one
     const char* nextSound;
 };
+void PrintTo(const ResumeCase& r, std::ostream* os) { *os << r.tornBefore << " torn before"; }
 
 class rooms_gh_TearResume : public ::testing::TestWithParam<ResumeCase> {};
 
@@ -123,6 +127,7 @@ struct DamagedCase {
     const char* what;
     const char* stored;  // nullptr: stored as a number instead of a text
 };
+void PrintTo(const DamagedCase& r, std::ostream* os) { *os << r.what; }
 
 class rooms_gh_DamagedRecord : public ::testing::TestWithParam<DamagedCase> {};
 
@@ -217,6 +222,7 @@ struct WiringCase {
     const char* to;
     const char* says;
 };
+void PrintTo(const WiringCase& r, std::ostream* os) { *os << r.file << ": " << r.says; }
 
 class rooms_gh_Wiring : public ::testing::TestWithParam<WiringCase> {};
 

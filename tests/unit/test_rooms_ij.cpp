@@ -2,6 +2,8 @@
 // and entrance locks are tested with the other code locks.)
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <utility>
 
@@ -31,6 +33,7 @@ struct ViewCase {
     std::map<std::string, int> flags;
     std::map<std::string, bool> expected;  // element → shown
 };
+void PrintTo(const ViewCase& r, std::ostream* os) { *os << r.room << " case"; }
 
 class rooms_ij_Views : public ::testing::TestWithParam<ViewCase> {};
 
@@ -76,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                  B{{"getaImg", true}, {"doorImg", true}, {"doorBtn", true}}},
         ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 0}}, I{}, B{{"coinImg", true}, {"coinBtn", true}}},
         ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 1}}, I{}, B{{"coinImg", false}, {"coinBtn", false}}},
-        ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 2}}, I{}, B{{"coinImg", false}, {"coinBtn", false}}}));
+        ViewCase{"J_3", I{{Const::ITEM_100YEN_NEW, 2}}, I{}, B{{"coinImg", false}, {"coinBtn", false}}}),
+    [](const ::testing::TestParamInfo<ViewCase>& p) {
+        std::string n = p.param.room;
+        for (auto& [key, v] : p.param.items) n += "_" + std::string(key).substr(5) + "_" + std::to_string(v);
+        for (auto& [key, v] : p.param.flags) n += "_" + std::string(key).substr(5) + "_" + std::to_string(v);
+        return mz::test::testName(n);
+    });
 
 // ---------------------------------------------------------------- hints
 
@@ -86,6 +95,7 @@ struct HintCase {
     const char* text;  // nullptr: the button answers nothing
     const char* key;   // nullptr: free
 };
+void PrintTo(const HintCase& r, std::ostream* os) { *os << r.room << " hint " << r.index; }
 
 class rooms_ij_Hints : public ::testing::TestWithParam<HintCase> {};
 
@@ -132,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"J_2", 0, "何かに映ります", nullptr},
                       HintCase{"J_2", 1, "テレビ", Const::HINT_J_2_A},
                       HintCase{"J_2", 2, "リモコンでチャンネルを変えましょう", Const::HINT_J_2_B},
-                      HintCase{"J_3", 0, nullptr, nullptr}));
+                      HintCase{"J_3", 0, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<HintCase>& p) { return std::string(p.param.room) + "_hint_" + std::to_string(p.param.index); });
 
 TEST(rooms_ij_Hints, HintModeGovernsEveryButtonAtOnce) {
     const std::map<std::string, std::vector<std::string>> buttons{
@@ -166,6 +177,7 @@ struct ExitCase {
     const char* room;
     const char* key;
 };
+void PrintTo(const ExitCase& r, std::ostream* os) { *os << r.room << " " << r.key; }
 
 class rooms_ij_Escape : public ::testing::TestWithParam<ExitCase> {};
 
@@ -189,6 +201,7 @@ TEST_P(rooms_ij_Escape, OneFadeOneEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Doorways, rooms_ij_Escape,
-                         ::testing::Values(ExitCase{"J", "DOOR"}, ExitCase{"J_1", "DOOR"}));
+                         ::testing::Values(ExitCase{"J", "DOOR"}, ExitCase{"J_1", "DOOR"}),
+    [](const ::testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.room); });
 
 }  // namespace
