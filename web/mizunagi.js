@@ -42,7 +42,34 @@
   };
 
   // ---- pictures ----
-  const pics = { ids: new Map(), img: [], w: [], h: [], waiting: new Map() };
+  const pics = { ids: new Map(), img: [], w: [], h: [], opaque: [], uniform: [], waiting: new Map() };
+  // What a picture's pixels allow, found once: one colour throughout (drawn as a fill, as the
+  // desktop does), or large and without a transparent pixel (what lies under it is not drawn).
+  let scratch = null;
+  function inspect(id, img) {
+    const w = img.naturalWidth, h = img.naturalHeight;
+    pics.opaque[id] = false;
+    pics.uniform[id] = -1;
+    if (w * h > 4e6) return;
+    try {
+      if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      scratch.canvas.width = w;
+      scratch.canvas.height = h;
+      scratch.clearRect(0, 0, w, h);
+      scratch.drawImage(img, 0, 0);
+      const d = new Uint32Array(scratch.getImageData(0, 0, w, h).data.buffer);
+      const first = d[0];
+      let same = true, opaque = w * h >= 0.4 * 640 * 1136;
+      for (let i = 0; i < d.length && (same || opaque); i++) {
+        const v = d[i];
+        if (v !== first) same = false;
+        if (v >>> 24 !== 255) opaque = false;
+      }
+      pics.opaque[id] = opaque || (same && first >>> 24 === 255);
+      if (same) pics.uniform[id] = (first & 255) * 16777216 + ((first >>> 8) & 255) * 65536 +
+        ((first >>> 16) & 255) * 256 + (first >>> 24);
+    } catch (e) { /* unreadable: drawn as it is */ }
+  }
   function loadPicture(name) {
     let id = pics.ids.get(name);
     if (id === undefined) {
@@ -61,6 +88,7 @@
           pics.img[id] = img;
           pics.w[id] = img.naturalWidth;
           pics.h[id] = img.naturalHeight;
+          inspect(id, img);
           pics.waiting.delete(id);
           if (started) { Module._mz_redraw(); wake(); }
           resolve();
@@ -130,11 +158,13 @@
     }
   }
   MZ.gfx = {
-    begin(w, h, cx, cy, cw, ch) {
+    begin(w, h, cx, cy, cw, ch, clear) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, w, h);
+      if (clear) {
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, w, h);
+      }
       ctx.save();
       ctx.beginPath();
       ctx.rect(cx, cy, cw, ch);
@@ -150,6 +180,8 @@
       return pics.ids.get(name);
     },
     spriteW(id) { return pics.w[id] || 0; },
+    spriteOpaque(id) { return pics.opaque[id] === true; },
+    spriteUniform(id) { return pics.uniform[id] === undefined ? -1 : pics.uniform[id]; },
     spriteH(id) { return pics.h[id] || 0; },
     fill(x, y, w, h, r, g, b, a) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -475,9 +507,10 @@
       };
     });
     const font = new FontFace(FONT, 'url(' + site.font + ')');
-    const fontReady = font.load().then((f) => { document.fonts.add(f); step(); });
-    await Promise.all([loadScript('game.js').then(() => runtimeReady).then(step), fontReady,
-      loadPictures(first, step)]);
+    const mark = (name) => () => performance.mark('mizunagi-' + name);
+    const fontReady = font.load().then((f) => { document.fonts.add(f); step(); }).then(mark('font'));
+    await Promise.all([loadScript('game.js').then(() => runtimeReady).then(step).then(mark('runtime')), fontReady,
+      loadPictures(first, step).then(mark('pictures'))]);
     progress(1, 1);
     const [w, h] = fit();
     watchDpr();

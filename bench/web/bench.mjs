@@ -76,6 +76,8 @@ async function taskSeconds(cdp) {
     await page.goto(server.url);
     await started(page);
     times.push(await page.evaluate(() => performance.getEntriesByName('mizunagi-first-frame')[0].startTime));
+    if (process.env.MZ_BENCH_PHASES) console.log('   ', await page.evaluate(() => performance.getEntriesByType('mark')
+      .map((m) => m.name.replace('mizunagi-', '') + ' ' + m.startTime.toFixed(0)).join(', ')));
     await ctx.close();
   }
   console.log(`first title frame after navigation, 4x CPU slowdown: median ${median(times).toFixed(0)} ms ` +

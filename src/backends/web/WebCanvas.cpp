@@ -13,13 +13,16 @@ namespace mz {
 
 namespace {
 
-EM_JS(void, mzBegin, (int w, int h, int cx, int cy, int cw, int ch), {
-    globalThis.MZ.gfx.begin(w, h, cx, cy, cw, ch);
+EM_JS(void, mzBegin, (int w, int h, int cx, int cy, int cw, int ch, int clear), {
+    globalThis.MZ.gfx.begin(w, h, cx, cy, cw, ch, clear);
 });
 EM_JS(void, mzEnd, (), { globalThis.MZ.gfx.end(); });
 EM_JS(int, mzSpriteId, (const char* name), { return globalThis.MZ.gfx.spriteId(UTF8ToString(name)); });
 EM_JS(int, mzSpriteW, (int id), { return globalThis.MZ.gfx.spriteW(id); });
 EM_JS(int, mzSpriteH, (int id), { return globalThis.MZ.gfx.spriteH(id); });
+EM_JS(int, mzSpriteOpaque, (int id), { return globalThis.MZ.gfx.spriteOpaque(id) ? 1 : 0; });
+// 0xRRGGBBAA of a picture with one colour throughout, else -1.
+EM_JS(double, mzSpriteUniform, (int id), { return globalThis.MZ.gfx.spriteUniform(id); });
 EM_JS(void, mzFill, (float x, float y, float w, float h, float r, float g, float b, float a), {
     globalThis.MZ.gfx.fill(x, y, w, h, r, g, b, a);
 });
@@ -71,6 +74,15 @@ WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
     if (s.id >= 0 && s.w <= 0) {
         s.w = mzSpriteW(s.id);
         s.h = mzSpriteH(s.id);
+        if (s.w > 0) {
+            s.opaque = mzSpriteOpaque(s.id) != 0;
+            double u = mzSpriteUniform(s.id);
+            if (u >= 0) {
+                auto v = std::uint32_t(u);
+                s.uniform = true;
+                s.color = {(v >> 24) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
+            }
+        }
     }
     return s;
 }
@@ -158,7 +170,6 @@ void WebCanvas::draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads)
     ++draws_;
     complete_ = true;
     int cw = int(std::lround(vp.canvas.x * vp.k)), ch = int(std::lround(vp.canvas.y * vp.k));
-    mzBegin(vp.outW, vp.outH, int(vp.offX), int(vp.offY), cw, ch);
     SpriteSizeFn size = [&](const std::string& name, int& w, int& h) {
         Sprite& s = sprite(name);
         w = s.w;
@@ -169,9 +180,33 @@ void WebCanvas::draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads)
     list_.clear();
     if (const Scene* sc = engine.scene()) list_.addTree(sc->root(), size);
     if (ads) list_.addHouseAd(*ads, vp.canvas, engine.assets(), size);
-    for (const DrawItem& it : list_.items()) execute(it, vp);
+    // Software canvases pay for every pixel: start at the last thing that hides all before it.
+    const auto& items = list_.items();
+    std::size_t from = 0;
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (coversCanvas(items[i], vp)) {
+            from = i;
+            break;
+        }
+    bool covered = from > 0 || (!items.empty() && coversCanvas(items[0], vp));
+    bool bars = int(vp.offX) > 0 || int(vp.offY) > 0 || cw < vp.outW || ch < vp.outH;
+    mzBegin(vp.outW, vp.outH, int(vp.offX), int(vp.offY), cw, ch, covered && !bars ? 0 : 1);
+    for (std::size_t i = from; i < items.size(); ++i) execute(items[i], vp);
     mzEnd();
     sweep();
+}
+
+bool WebCanvas::coversCanvas(const DrawItem& it, const Viewport& vp) {
+    if (it.color.a < 0.999f || it.m.b != 0 || it.m.c != 0 || it.m.a <= 0 || it.m.d <= 0) return false;
+    if (it.kind == DrawItem::Kind::Picture) {
+        const Sprite& s = sprite(*it.sprite);
+        if (!s.opaque || s.w <= 0 || (it.aspectFitted && !s.uniform)) return false;
+    } else if (it.kind != DrawItem::Kind::Fill) {
+        return false;
+    }
+    Vec2 lo = it.m.apply({it.box.x, it.box.y}), hi = it.m.apply({it.box.x + it.box.w, it.box.y + it.box.h});
+    const float e = 0.5f / vp.k;  // half a pixel
+    return lo.x <= e && lo.y <= e && hi.x >= vp.canvas.x - e && hi.y >= vp.canvas.y - e;
 }
 
 void WebCanvas::execute(const DrawItem& it, const Viewport& vp) {
@@ -179,7 +214,10 @@ void WebCanvas::execute(const DrawItem& it, const Viewport& vp) {
         case DrawItem::Kind::Fill: quad(-1, 0, it.m, it.box, it.color, false, 0, 0, vp); break;
         case DrawItem::Kind::Picture: {
             const Sprite& s = sprite(*it.sprite);
-            quad(s.id, 0, it.m, it.box, it.color, false, s.w, s.h, vp);
+            if (s.uniform && !it.aspectFitted)  // the same pixels as a plain fill, much cheaper
+                quad(-1, 0, it.m, it.box, s.color * it.color, false, 0, 0, vp);
+            else
+                quad(s.id, 0, it.m, it.box, it.color, false, s.w, s.h, vp);
             break;
         }
         case DrawItem::Kind::Text: drawText(*it.text, it.m, it.box, it.color.a, vp); break;

@@ -29,6 +29,9 @@ private:
     struct Sprite {
         int id = -1;
         int w = 0, h = 0;
+        bool opaque = false;
+        bool uniform = false;  // one colour throughout: drawn as a fill
+        Color color;
     };
     struct Block {
         int id = -1;
@@ -40,6 +43,8 @@ private:
     int advance(int px, char32_t cp);
     const Block* block(const TextComp& t, int px, int wrapPx);
     void execute(const DrawItem& it, const Viewport& vp);
+    // An opaque, unrotated picture or fill over the whole canvas.
+    bool coversCanvas(const DrawItem& it, const Viewport& vp);
     void drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp);
     void quad(int sprite, int block, const Affine& m, Box box, Color mod, bool pixelExact, int texW, int texH,
               const Viewport& vp);
