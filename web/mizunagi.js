@@ -1,6 +1,7 @@
 // The page side of the game: the canvas, pictures, text, sound, input, storage and the frame
 // loop. The game itself (engine, controllers, scenes) is game.wasm; it calls MZ.* and the page
-// calls its _mz_* functions. site.js (written by tools/build-web.sh) gives MZ_SITE.
+// calls its _mz_* functions. site.js (written by tools/build-web.sh) gives MZ_SITE; game.js
+// comes right after this file and finds `Module` ready.
 'use strict';
 (() => {
   const site = globalThis.MZ_SITE;
@@ -482,15 +483,6 @@
   window.addEventListener('pageshow', () => setHidden(document.visibilityState === 'hidden'));
 
   // ---- start ----
-  function loadScript(src) {
-    return new Promise((resolve, reject) => {
-      const s = document.createElement('script');
-      s.src = src;
-      s.onload = resolve;
-      s.onerror = () => reject(new Error('cannot load ' + src));
-      document.head.appendChild(s);
-    });
-  }
   let runtimeReady;
   async function boot() {
     const first = scenePictures('TitleScene');
@@ -509,7 +501,7 @@
     const font = new FontFace(FONT, 'url(' + site.font + ')');
     const mark = (name) => () => performance.mark('mizunagi-' + name);
     const fontReady = font.load().then((f) => { document.fonts.add(f); step(); }).then(mark('font'));
-    await Promise.all([loadScript('game.js').then(() => runtimeReady).then(step).then(mark('runtime')), fontReady,
+    await Promise.all([runtimeReady.then(step).then(mark('runtime')), fontReady,
       loadPictures(first, step).then(mark('pictures'))]);
     progress(1, 1);
     const [w, h] = fit();

@@ -84,9 +84,11 @@ async function taskSeconds(cdp) {
     `(runs: ${times.map((t) => t.toFixed(0)).join(', ')}; budget 1000 ms)`);
 }
 
-// 3. A frame while the story animates, and 4. the idle page, both at 4x slowdown.
+// 3. A frame while the story animates, and 4. the idle page (no slowdown: the budget is the
+// frame's own; MZ_BENCH_THROTTLE=4 shows it slowed down too).
+const frameThrottle = Number(process.env.MZ_BENCH_THROTTLE || 0);
 {
-  const { ctx, page, cdp } = await freshPage(4);
+  const { ctx, page, cdp } = await freshPage(frameThrottle);
   await page.goto(server.url);
   await started(page);
   await page.waitForTimeout(1500);
@@ -107,7 +109,7 @@ async function taskSeconds(cdp) {
   const drawn = frames.filter(([, r]) => r & 1);
   const game = drawn.map(([t]) => t);
   console.log(`story animating: ${drawn.length} frames drawn in 3 s; main thread ${(((t1 - t0) * 1000) / Math.max(1, drawn.length)).toFixed(2)} ms a frame ` +
-    `(all its tasks), game code median ${median(game).toFixed(2)} ms, slowest ${Math.max(...game).toFixed(2)} ms; 4x slowdown (budget 4 ms)`);
+    `(all its tasks), game code median ${median(game).toFixed(2)} ms, slowest ${Math.max(...game).toFixed(2)} ms; CPU slowdown ${frameThrottle || 1}x (budget 4 ms)`);
 
   // Idle: the menu with nothing moving.
   await page.goto(server.url);
@@ -126,7 +128,7 @@ async function taskSeconds(cdp) {
   const i1 = await taskSeconds(cdp);
   const idle = await page.evaluate(() => ({ ticks: globalThis.__frames.length, drawn: globalThis.__frames.filter((r) => r & 1).length, raf: globalThis.__raf }));
   console.log(`idle title, 5 s: ${idle.drawn} frames drawn, ${idle.raf} animation frames asked, ${idle.ticks} clock ticks (10 Hz); ` +
-    `main thread ${(((i1 - i0) / 5) * 100).toFixed(2)} % busy at 4x slowdown`);
+    `main thread ${(((i1 - i0) / 5) * 100).toFixed(2)} % busy, CPU slowdown ${frameThrottle || 1}x`);
   await ctx.close();
 }
 
