@@ -5,8 +5,6 @@ if(NOT EMSCRIPTEN)
   return()
 endif()
 
-set(MZ_STORE_WEB_PREFIX "https://play.google.com/store/apps/details?id=" CACHE STRING
-  "Web page of a store entry: the application identifier is appended")
 set(MZ_WEB_VFS ${CMAKE_BINARY_DIR}/vfs)
 
 file(GLOB MZ_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/backends/web/*.cpp)
@@ -15,7 +13,8 @@ add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp ${MZ_WE
   ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopAds.cpp ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopKeys.cpp)
 target_link_libraries(mizunagi_web PRIVATE app)
 target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identifier-extension)
-target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_PREFIX="${MZ_STORE_WEB_PREFIX}")
+# Store addresses open the store's web page (the desktop's setting, cmake/player.cmake).
+target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
 set_target_properties(mizunagi_web PROPERTIES OUTPUT_NAME game SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
 target_link_options(mizunagi_web PRIVATE

@@ -368,7 +368,11 @@
     }
     copyText(whole);
   };
-  MZ.openUrl = (url) => { window.open(url, '_blank', 'noopener'); };
+  MZ.openUrl = (url) => {
+    const w = window.open(url, '_blank');
+    if (!w) { notice('ページを開けませんでした'); return; }  // a blocker said no
+    try { w.opener = null; } catch (e) { /* the new page owns it already */ }
+  };
 
   // ---- screen fit ----
   let dpr = 1;

@@ -22,8 +22,8 @@
 #include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 
-#ifndef MZ_STORE_WEB_PREFIX
-#define MZ_STORE_WEB_PREFIX "https://play.google.com/store/apps/details?id="
+#ifndef MZ_STORE_WEB_URL
+#define MZ_STORE_WEB_URL "https://play.google.com/store/apps/details?id="
 #endif
 
 namespace mz {
@@ -61,7 +61,7 @@ void jsonString(std::string& out, const std::string& s) {
 class WebGame {
 public:
     WebGame(WebFontMetrics metrics)
-        : assets_(kAssets), audio_(assets_), url_(MZ_STORE_WEB_PREFIX), files_(kAssets, kData), canvas_(metrics) {
+        : assets_(kAssets), audio_(assets_), url_(MZ_STORE_WEB_URL), files_(kAssets, kData), canvas_(metrics) {
         registerControllers(registry_);
     }
 
