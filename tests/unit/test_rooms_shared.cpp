@@ -1,5 +1,5 @@
 // What the rooms share, tested once for every room that uses it: the code locks, the doors
-// that shut on every visit, and the hint rows.
+// that shut on every visit, the hint rows and the operation lock held by sequences.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,12 @@
 #include "SceneTestKit.h"
 #include "app/SceneChecker.h"
 #include "core/Const.h"
+#include "platform/Scene.h"
+#include "platform/Task.h"
 #include "platform/View.h"
 #include "rooms/Room.h"
 #include "rooms/common/CodeLockRoom.h"
+#include "rooms/common/InputLock.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -396,6 +399,72 @@ TEST(rooms_shared_Hints, EveryRowOpensFromItsButton) {
             ASSERT_TRUE(k.tap("PushRootBtn", "11"));
         }
     }
+}
+
+// ---------------------------------------------------------------- the operation lock in sequences
+
+Task holdFor(GameMgr& m, double seconds, bool& reached) {
+    InputLock input(m);
+    co_await wait(seconds);
+    reached = true;
+}
+
+TEST(rooms_shared_InputLock, ASequenceStoppedHalfwayGivesTheLockBack) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    bool reached = false;
+    TaskId id = m.room("A_3")->startTask(holdFor(m, 5.0, reached));
+    EXPECT_FALSE(m.getSousaFlg());
+    k.seconds(1.0);
+    EXPECT_FALSE(m.getSousaFlg());
+    m.room("A_3")->stopTask(id);
+    EXPECT_TRUE(m.getSousaFlg());
+    EXPECT_FALSE(reached);
+    // Run to its end, the same.
+    m.room("A_3")->startTask(holdFor(m, 0.5, reached));
+    k.seconds(0.6);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(m.getSousaFlg());
+}
+
+// The call holds the lock across its tasks; the game ending under it (a restart) destroys
+// the room's token with the scene, and the next scene starts unlocked.
+TEST(rooms_shared_InputLock, AGameSceneEndingMidCallOrMidSequence) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    m.itemDic[Const::ITEM_HANDLE] = 2;
+    m.flgDic[Const::DATA_PHONE] = 1;
+    m.PushRoomBtn("A_1_2");
+    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
+    k.seconds(3.0);
+    ASSERT_FALSE(k.mgr().getSousaFlg());
+    bool reached = false;
+    k.mgr().room("B_1_2")->startTask(holdFor(k.mgr(), 5.0, reached));
+    k.restart();
+    k.settle();
+    EXPECT_TRUE(k.mgr().getSousaFlg());
+    EXPECT_FALSE(reached);
+}
+
+// What makes a room's token safe to drop with its scene: the controllers go last first, so
+// the game manager, early in the scene file, outlives the rooms after it.
+TEST(rooms_shared_InputLock, TheSceneDestroysItsControllersLastFirst) {
+    struct Recorder : Controller {
+        std::vector<std::string>* log;
+        std::string name;
+        Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        ~Recorder() override { log->push_back(name); }
+    };
+    std::vector<std::string> log;
+    {
+        Scene scene("S");
+        for (const char* n : {"GameMgr", "A", "A_1"}) scene.controllers().push_back(std::make_unique<Recorder>(&log, n));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"A_1", "A", "GameMgr"}));
 }
 
 // ---------------------------------------------------------------- scene data the base relies on
