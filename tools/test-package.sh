@@ -37,8 +37,9 @@ lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
 grep -v "root privileges" "$tmp/lintian.log" || true
 [ "$lintian_rc" -eq 0 ] || fail "lintian reports errors"
 mkdir "$tmp/deb" && dpkg-deb -x "$deb" "$tmp/deb"
-appstreamcli validate --no-net "$tmp"/deb/usr/share/metainfo/*.metainfo.xml >/dev/null ||
-  fail "appstreamcli validate: $(appstreamcli validate --no-net "$tmp"/deb/usr/share/metainfo/*.metainfo.xml)"
+# validate-tree: the metainfo, and the desktop entry and icon it names.
+appstreamcli validate-tree --no-net "$tmp/deb" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate-tree"; }
 desktop-file-validate "$tmp/deb/usr/share/applications/mizunagi.desktop" || fail "desktop-file-validate"
 
 if dpkg-query -W -f='${Status}' mizunagi 2>/dev/null | grep -q "ok installed"; then
