@@ -38,3 +38,19 @@ expect room == A
 screenshot $PWD/dist/screenshots/room.png
 SHOTS
 echo "dist/screenshots/"
+
+# The web bundle: the built site in one folder named after the version, for a static host.
+if [ -x tools/build-web.sh ]; then
+  tools/build-web.sh
+  site=build-web/site
+  web_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
+  [ "$web_version" = "$version" ] || { echo "package.sh: the web build says $web_version, not $version" >&2; exit 1; }
+  # A new release must replace the players' offline copy: the cache name carries the version.
+  grep -q "\"mizunagi-$version-" "$site/sw.js" ||
+    { echo "package.sh: the service worker's cache name does not carry $version" >&2; exit 1; }
+  name=mizunagi-web-$version
+  rm -f dist/mizunagi-web-*.tar.gz
+  tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
+    --transform "s,^\\.,$name," -C "$site" -cf - . | gzip -9n >"dist/$name.tar.gz"
+  echo "dist/$name.tar.gz"
+fi
