@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Release test: builds the package, checks it with lintian, appstreamcli and
 # desktop-file-validate, installs it, plays the installed game, purges it and checks that
-# nothing of it is left. Needs root or sudo (it installs a package on this machine).
+# nothing of it is left; then serves the unpacked web bundle and plays a story on it in
+# chromium. Needs root or sudo (it installs a package on this machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -84,3 +85,18 @@ while read -r f; do
 done <"$tmp/files"
 [ -e /usr/share/mizunagi ] && fail "left after purge: /usr/share/mizunagi"
 echo "test-package: mizunagi $version built, checked, installed, played and purged"
+
+# The web bundle, unpacked where a static host would have it, and one browser story on it.
+if [ -x tools/build-web.sh ]; then
+  bundle=dist/mizunagi-web-$version.tar.gz
+  [ -f "$bundle" ] || fail "no $bundle"
+  outside=$(tar tzf "$bundle" | grep -v "^mizunagi-web-$version/" || true)
+  [ -z "$outside" ] || fail "the bundle holds files outside mizunagi-web-$version/: $outside"
+  mkdir "$tmp/web" && tar xzf "$bundle" -C "$tmp/web"
+  if [ ! -d tests/web/node_modules ]; then
+    command -v npm >/dev/null || apt install -y -qq --no-install-recommends npm
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+  node tests/package/web_bundle.mjs "$tmp/web/mizunagi-web-$version" "$version" "$build/package-web" ||
+    fail "the web bundle (screenshot in $build/package-web/)"
+fi

@@ -8,5 +8,5 @@ cmake --build build
 cd build
 ctest --output-on-failure -j "$(nproc)" "$@"
 ../tools/test-nosdl.sh  # the driver in a build without the desktop
-../tools/test-package.sh  # the Debian package: built, checked, installed, played, purged
 ../tools/test-web.sh   # the browser build and its tests in chromium
+../tools/test-package.sh  # the release files: the package installed, played, purged; the web bundle served
