@@ -16,7 +16,9 @@ for root, _, files in os.walk(os.path.join(src, "images")):
             continue
         rel = os.path.relpath(os.path.join(root, f), src)
         os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
-        open(os.path.join(out, rel), "wb").close()
+        # The page draws the picture; the game only checks that a PNG is there: its head.
+        with open(os.path.join(src, rel), "rb") as png, open(os.path.join(out, rel), "wb") as o:
+            o.write(png.read(8))
 os.makedirs(os.path.join(out, "sounds"))
 for f in sorted(os.listdir(os.path.join(src, "sounds"))):
     if not f.endswith(".wav"):
