@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool sqlite3
   python3-numpy python3-pil
+  clang-14 libclang-rt-14-dev
   lintian appstream desktop-file-utils help2man
   emscripten nodejs chromium fonttools python3-brotli ffmpeg
 )

@@ -10,3 +10,4 @@ ctest --output-on-failure -j "$(nproc)" "$@"
 ../tools/test-nosdl.sh  # the driver in a build without the desktop
 ../tools/test-web.sh   # the browser build and its tests in chromium
 ../tools/test-package.sh  # the release files: the package installed, played, purged; the web bundle served
+../tools/test-reliability.sh  # sanitizers, a kill after every write, the monkey, the fuzzers

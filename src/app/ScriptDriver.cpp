@@ -215,8 +215,8 @@ void ScriptDriver::firstFrame() {
 
 void ScriptDriver::advanceFrames(long n, bool counted) {
     // Each wait has its limit, and so has their sum: a script always comes to an end.
-    if (counted && simulated_ + double(n) * kFrame > kMaxSimulatedSeconds + 1e-6)
-        fail(BadStep, "the script would play more than " + std::to_string(long(kMaxSimulatedSeconds)) +
+    if (counted && simulated_ + double(n) * kFrame > maxSimulatedSeconds + 1e-6)
+        fail(BadStep, "the script would play more than " + std::to_string(long(maxSimulatedSeconds)) +
                           " s of simulated time in all");
     if (counted) simulated_ += double(n) * kFrame;
     if (paused_) return;  // in the background the time passes, but no frame runs

@@ -24,8 +24,8 @@ public:
 
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr std::size_t kMaxLineBytes = 65536;
-    // All waits of a script together (the longest single wait).
-    static constexpr double kMaxSimulatedSeconds = 100000;
+    // All waits of a script together (by default the longest single wait).
+    double maxSimulatedSeconds = 100000;
 
 private:
     struct Failure { int code; std::string message; };
