@@ -45,6 +45,10 @@ void Room::validate(SceneCheck& check) {
     for (const HintRow& row : table_.hints)
         if (row.index != HintRow::EVERY_INDEX && (row.index < 0 || row.index >= table_.hintButtons))
             check.error(view(), "hintBtn" + std::to_string(row.index + 1), "a hint row needs its button");
+    // A button the room does not know would be left shown whatever the hint mode.
+    std::string extra = "hintBtn" + std::to_string(table_.hintButtons + 1);
+    if (view() && view()->find(extra))
+        check.error(view(), extra, "the room has " + std::to_string(table_.hintButtons) + " hint button(s)");
 }
 
 bool Room::lying(const char* item) const { return itemState(mgr, item) == 0; }

@@ -491,7 +491,7 @@ TEST_P(rooms_shared_SceneCheck, ABrokenViewIsRefused) {
 
 std::string sceneCaseName(const ::testing::TestParamInfo<SceneCase>& p) {
     static const char* names[] = {"hint_button_with_a_rect", "misspelt_class", "class_of_another_view",
-                                  "hint_row_without_its_button"};
+                                  "hint_row_without_its_button", "hint_button_the_room_does_not_know"};
     return names[p.index];
 }
 
@@ -507,7 +507,11 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_F_1_1")",
                   "'H_1_2' does not match the class RoomMgr_F_1_1"},
         // a hint row without its button
-        SceneCase{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"}),
+        SceneCase{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"},
+        // a hint button the room's table does not know
+        SceneCase{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn2", "image": { "sprite": "game/ui/hint_btn" },
+    "button": { "call": "pushHintBtn", "arg": 1 } },
+  { "name": "hintBtn1", )", "the room has 1 hint button(s)"}),
     sceneCaseName);
 
 }  // namespace
