@@ -249,7 +249,8 @@
 
   // ---- sound (Web Audio) ----
   const AC = globalThis.AudioContext || globalThis.webkitAudioContext;
-  const audio = { ctx: null, unlocked: false, buffers: new Map(), loading: new Map(), voices: new Map(), next: 1 };
+  const audio = { ctx: null, unlocked: false, buffers: new Map(), loading: new Map(), voices: new Map(), next: 1,
+    started: [] };  // the last clips that really sounded (for the tests)
   function audioContext() {
     if (!audio.ctx && AC) {
       try { audio.ctx = new AC(); } catch (e) { audio.ctx = null; }
@@ -293,9 +294,12 @@
       audio.voices.set(id, { src, gain });
       src.onended = () => audio.voices.delete(id);
       src.start();
+      audio.started.push(clip);
+      if (audio.started.length > 50) audio.started.shift();
       return id;
     },
     playing(id) { return audio.voices.has(id); },
+    started: () => audio.started.slice(),
     stop(id, fade) {
       const v = audio.voices.get(id);
       if (!v) return;
@@ -504,6 +508,8 @@
     });
     const font = new FontFace(FONT, 'url(' + site.font + ')');
     const mark = (name) => () => performance.mark('mizunagi-' + name);
+    // The title's sounds come with it, so the very first tap is heard.
+    site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
     const fontReady = font.load().then((f) => { document.fonts.add(f); step(); }).then(mark('font'));
     await Promise.all([runtimeReady.then(step).then(mark('runtime')), fontReady,
       loadPictures(first, step).then(mark('pictures'))]);
@@ -523,7 +529,6 @@
     // What later scenes need comes while the title is shown.
     fetchIcon();
     setTimeout(() => {
-      site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
       site.clips.forEach(loadClip);
       loadPictures(scenePictures('GameScene'));
     }, 300);

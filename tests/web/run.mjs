@@ -72,6 +72,9 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
 
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await page.waitForTimeout(1000);
+  // The first tap unlocked the sound and was heard.
+  const heard = await page.evaluate(() => globalThis.MZ.audio.started());
+  check(heard[0] === 'TITLE_CLICK', `the first tap played ${JSON.stringify(heard)}, not the title's click`);
   await shot(page, 'phone-2-story');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
   await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 5000 });
@@ -128,6 +131,55 @@ test('storage full: the game says so once and plays on for the visit', async (br
   await touch(page, 'GameMgr', 'PushRootBtn', '5');
   check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), 'the bar is gone');
   check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  await ctx.close();
+});
+
+test('background: a hidden page pauses like a minimised window, stores the play time, runs no frame', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 5000 });
+  await page.waitForTimeout(2500);
+  await page.evaluate(() => {
+    globalThis.__frames = 0;
+    const f = Module._mz_frame;
+    Module._mz_frame = (dt) => { globalThis.__frames++; return f(dt); };
+    localStorage.removeItem('mizunagi:GAME_TIME');
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    globalThis.__framesAtHide = globalThis.__frames;
+  });
+  const stored = await page.evaluate(() => localStorage.getItem('mizunagi:GAME_TIME'));
+  check(stored && /^i:[1-9]/.test(stored), `hiding the page stored no play time: ${stored}`);
+  await page.waitForTimeout(1000);
+  const hiddenFrames = await page.evaluate(() => globalThis.__frames - globalThis.__framesAtHide);
+  check(hiddenFrames === 0, `${hiddenFrames} frames ran while the page was hidden`);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => globalThis.__frames > globalThis.__framesAtHide), 'no frame after the page came back');
+  await ctx.close();
+});
+
+test('share without a share sheet: the text goes to the clipboard and the page says so', async (browser, url) => {
+  const ctx = await browser.newContext({ ...PHONE, permissions: ['clipboard-read', 'clipboard-write'] });
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  await page.evaluate(() => { Object.defineProperty(navigator, 'share', { value: undefined, configurable: true }); });
+  await page.evaluate(() => globalThis.MZ.share('旅館から脱出した！', 'https://mizunagi.example/ryokan'));
+  await page.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 3000 });
+  const [clip, said] = await page.evaluate(async () =>
+    [await navigator.clipboard.readText(), document.getElementById('notice').textContent]);
+  check(clip === '旅館から脱出した！\nhttps://mizunagi.example/ryokan', `clipboard holds ${JSON.stringify(clip)}`);
+  check(said === 'クリップボードにコピーしました', `the notice says ${JSON.stringify(said)}`);
   await ctx.close();
 });
 
