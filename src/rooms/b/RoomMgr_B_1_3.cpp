@@ -6,8 +6,7 @@
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "platform/Scene.h"
-#include "rooms/common/InputLock.h"
-#include "services/SoundMgr.h"
+#include "rooms/common/LockOpening.h"
 
 namespace mz {
 
@@ -17,13 +16,7 @@ RoomMgr_B_1_3::RoomMgr_B_1_3()
                       {1, "白は使いません"},
                       {2, "あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3}}}) {
     lock.onTurn = [this](const std::vector<int>& values) {
-        if (values == answer()) {
-            btns->setShown(false);
-            mgr->playSE(SoundMgr::GAME_CORRECT);
-            startTask(correctAnime());
-        } else {
-            mgr->playSE(SoundMgr::GAME_CHANGE);
-        }
+        lockTurned(*this, *mgr, btns, values == answer(), {Const::DATA_INPUT_TANA, -1, "B_1"});
     };
 }
 
@@ -58,13 +51,5 @@ void RoomMgr_B_1_3::awake() { lock.reset(kStart, true); }
 
 void RoomMgr_B_1_3::pushEvent(const std::string& str) { lock.turn(str); }
 
-Task RoomMgr_B_1_3::correctAnime() {
-    InputLock input(*mgr);
-    mgr->updateFlg(Const::DATA_INPUT_TANA, 1);
-    co_await wait(1.0);
-
-    input.release();  // before the move: PushRoomBtn ignores calls while locked
-    mgr->PushRoomBtn("B_1");
-}
 
 }  // namespace mz

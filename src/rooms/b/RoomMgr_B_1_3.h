@@ -31,8 +31,6 @@ protected:
     void bindRoom(Binder& b) override;
 
 private:
-    Task correctAnime();
-
     std::vector<int> inputArray{0, 0, 0, 0, 0};  // in memory only: a reload starts at colour 0
     WheelLock lock{inputImgs, inputCls, inputSps, inputArray};
 };

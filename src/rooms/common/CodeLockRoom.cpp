@@ -4,21 +4,14 @@
 
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
-#include "rooms/common/InputLock.h"
-#include "services/SoundMgr.h"
+#include "rooms/common/LockOpening.h"
 
 namespace mz {
 
 CodeLockRoom::CodeLockRoom(Opening opening, std::vector<HintRow> hints)
     : Room({int(hints.size()), std::move(hints)}), opening_(std::move(opening)), inputArray(opening_.start) {
     lock.onTurn = [this](const std::vector<int>& values) {
-        if (values == opening_.answer) {
-            btns->setShown(false);  // no second turn while it opens
-            mgr->playSE(SoundMgr::GAME_CORRECT);
-            startTask(opened());
-        } else {
-            mgr->playSE(SoundMgr::GAME_CHANGE);
-        }
+        lockTurned(*this, *mgr, btns, values == opening_.answer, opening_.opens);
     };
 }
 
@@ -45,14 +38,5 @@ void CodeLockRoom::validate(SceneCheck& check) {
 }
 
 void CodeLockRoom::pushEvent(const std::string& str) { lock.turn(str); }
-
-Task CodeLockRoom::opened() {
-    InputLock input(*mgr);
-    mgr->updateFlg(opening_.flag, 1);  // stored before the wait: quitting now keeps it
-    co_await wait(1.0);
-    if (opening_.sound >= 0) mgr->playSE(opening_.sound);
-    input.release();  // before the move: PushRoomBtn ignores calls while locked
-    mgr->PushRoomBtn(opening_.room);
-}
 
 }  // namespace mz

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rooms/Room.h"
+#include "rooms/common/LockOpening.h"
 #include "rooms/common/WheelLock.h"
 
 namespace mz {
@@ -15,9 +16,7 @@ public:
     struct Opening {
         std::vector<int> answer;
         std::vector<int> start;  // the values the wheels show when the scene loads
-        const char* flag;        // stored when it opens
-        int sound;               // played after the second's wait; -1 for none
-        const char* room;        // where the player is taken then
+        LockOpening opens;       // its flag, its sound and the way back
     };
 
     View* btns = nullptr;
@@ -29,14 +28,11 @@ public:
     void pushEvent(const std::string& str) override;
 
     const std::vector<int>& values() const { return inputArray; }
-    const Opening& opening() const { return opening_; }
 
 protected:
     void bindRoom(Binder& b) override;
 
 private:
-    Task opened();
-
     Opening opening_;
     std::vector<int> inputArray;  // in memory only: a new game scene starts at `start`
     WheelLock lock{inputImgs, inputSps, inputArray};

@@ -3,7 +3,7 @@
 #include "core/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
-#include "rooms/common/InputLock.h"
+#include "rooms/common/LockOpening.h"
 #include "rooms/common/WheelLock.h"
 #include "services/SoundMgr.h"
 
@@ -43,23 +43,8 @@ void RoomMgr_E_1_1::pushEvent(const std::string& str) {
         inputImgs[i]->setShown(true);
         inputArray[i] = 1;
     }
-    if (inputArray == kAnswer) {
-        btns->setShown(false);
-        mgr->playSE(SoundMgr::GAME_CORRECT);
-        startTask(correctAnime());
-    } else {
-        mgr->playSE(SoundMgr::GAME_CHANGE);
-    }
-}
-
-Task RoomMgr_E_1_1::correctAnime() {
-    InputLock input(*mgr);
-    mgr->updateFlg(Const::DATA_INPUT_KINKO, 1);
-    co_await wait(1.0);
-
-    input.release();  // before the move: PushRoomBtn ignores calls while locked
-    mgr->playSE(SoundMgr::GAME_KINKO_OPEN);
-    mgr->PushRoomBtn("E_1");
+    lockTurned(*this, *mgr, btns, inputArray == kAnswer,
+               {Const::DATA_INPUT_KINKO, SoundMgr::GAME_KINKO_OPEN, "E_1"});
 }
 
 }  // namespace mz

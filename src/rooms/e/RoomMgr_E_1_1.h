@@ -25,8 +25,6 @@ protected:
     void bindRoom(Binder& b) override;
 
 private:
-    Task correctAnime();
-
     std::vector<int> inputArray = std::vector<int>(SWITCH_COUNT, 0);  // in memory only
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+// What every lock does after a turn or a switch: a click, or, on the turn that makes it read
+// its answer, no more taps, the ring of success, its flag stored at once and, a second later,
+// the sound of what it opens and the way back to where it belongs.
+namespace mz {
+
+class Controller;
+class GameMgr;
+class View;
+
+struct LockOpening {
+    const char* flag;  // stored when it opens
+    int sound;         // played after the second's wait; -1 for none
+    const char* room;  // where the player is taken then
+};
+
+// `btns` holds the lock's buttons; `lock` runs the second's wait as its task.
+void lockTurned(Controller& lock, GameMgr& mgr, View* btns, bool solved, const LockOpening& opening);
+
+}  // namespace mz
