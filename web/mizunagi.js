@@ -565,7 +565,9 @@
   globalThis.mizunagiState = () => (started ? JSON.parse(Module.UTF8ToString(Module._mz_state())) : {});
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('mizunagi: no offline copy: ' + e));
+    // A new version, if the site has one, is fetched while this one plays; it runs from the next start.
+    navigator.serviceWorker.register('sw.js').then((reg) => setTimeout(() => reg.update().catch(() => {}), 2000),
+      (e) => console.warn('mizunagi: no offline copy: ' + e));
   }
   boot().catch((e) => MZ.fail(String(e && e.message ? e.message : e)));
 })();

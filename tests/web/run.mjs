@@ -205,6 +205,45 @@ test('offline: after one visit a reload without the network still starts the gam
   await ctx.close();
 });
 
+test('update: a new build is fetched while the old one plays and runs from the next start', async (browser) => {
+  const copy = fs.mkdtempSync(path.join(outDir, 'site-'));
+  fs.cpSync(siteDir, copy, { recursive: true });
+  const own = await serve(copy);
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  try {
+    await page.goto(own.url);
+    await started(page);
+    const cacheOf = () => page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      while (!reg.active || reg.active.state !== 'activated' || reg.installing || reg.waiting)
+        await new Promise((r) => setTimeout(r, 100));
+      return (await caches.keys()).filter((k) => k.startsWith('mizunagi-'));
+    });
+    const first = await cacheOf();
+    check(first.length === 1, `caches after the first visit: ${first}`);
+    // A new build: other files, so another cache name.
+    fs.appendFileSync(path.join(copy, 'site.js'), "globalThis.MZ_NEW_BUILD = true;\n");
+    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(first[0], first[0] + '-next'));
+    await page.reload();
+    await started(page);
+    for (let i = 0; i < 75; i++) {
+      if (await page.evaluate(async () => (await caches.keys()).some((k) => k.endsWith('-next')))) break;
+      await page.waitForTimeout(200);
+    }
+    const second = await cacheOf();
+    check(second.length === 1 && second[0] === first[0] + '-next', `caches after the update: ${second}`);
+    await page.reload();
+    await started(page);
+    check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === true), 'the next start still runs the old build');
+  } finally {
+    await ctx.close();
+    await own.stop();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+});
+
 test('scripts: the whole game and the title and room stories pass through mizunagiRunScript', async (browser, url) => {
   const ctx = await browser.newContext(PHONE);
   const page = await ctx.newPage();
