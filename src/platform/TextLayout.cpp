@@ -53,14 +53,17 @@ bool isWordChar(char32_t c) {
            c == '-' || c == '_';
 }
 
+constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
+// Marks that may not begin a line, as the small kana may not.
 constexpr std::u32string_view kNoStart =
-    U"、。，．,.・：；:;？！?!‼⁇⁈⁉゛゜ヽヾゝゞ々〻ー‐゠–〜～…‥）)］]｝}〕〉》」』】〙〗〟’”｠»"
-    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ％%‰℃°′″";
+    U"、。，．,.・：；:;？！?!‼⁇⁈⁉゛゜ヽヾゝゞ々〻ー‐゠–〜～…‥）)］]｝}〕〉》」』】〙〗〟’”｠»％%‰℃°′″";
 constexpr std::u32string_view kNoEnd = U"（(［[｛{〔〈《「『【〘〖〝‘“｟«";
+
+bool isSmallKana(char32_t c) { return kSmallKana.find(c) != std::u32string_view::npos; }
 
 }  // namespace
 
-bool noLineStart(char32_t cp) { return kNoStart.find(cp) != std::u32string_view::npos; }
+bool noLineStart(char32_t cp) { return isSmallKana(cp) || kNoStart.find(cp) != std::u32string_view::npos; }
 bool noLineEnd(char32_t cp) { return kNoEnd.find(cp) != std::u32string_view::npos; }
 
 std::vector<Glyph> parseMarkup(const std::string& utf8, Color base) {
@@ -123,11 +126,6 @@ Script scriptOf(char32_t c) {
 constexpr std::u32string_view kPhraseEnd = U"、。，．,.！？!?‼⁇⁈⁉…‥・：；:;）)］]｝}〕〉》」』】〙〗〟’”｠»";
 
 constexpr std::u32string_view kSentenceEnd = U"。．.！？!?‼⁇⁈⁉";
-
-bool isSmallKana(char32_t c) {
-    static constexpr std::u32string_view small = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
-    return small.find(c) != std::u32string_view::npos;
-}
 
 bool isPrefix(char32_t c) { return c == U'お' || c == U'ご'; }  // お茶, ご用意: one word with the next kanji
 
