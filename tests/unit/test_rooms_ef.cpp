@@ -4,14 +4,11 @@
 
 #include <ostream>
 
-#include <filesystem>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "GameTestKit.h"
-#include "SceneTestKit.h"
-#include "app/SceneChecker.h"
+#include "RoomSceneKit.h"
 #include "core/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
@@ -20,8 +17,8 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::GameScenes;
 using mz::test::testName;
-using mz::test::TempAssets;
 
 namespace {
 
@@ -261,28 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- scene checks
 
-// The real scene files over the real pictures, with one view rewritten.
-class RoomAssets {
-public:
-    RoomAssets() {
-        namespace fs = std::filesystem;
-        for (const char* d : {"images", "sounds"}) fs::create_directory_symlink(fs::path(MZ_TEST_ASSETS) / d, a_.path(d));
-        if (fs::exists(fs::path(MZ_TEST_ASSETS) / "icon.png"))
-            fs::create_symlink(fs::path(MZ_TEST_ASSETS) / "icon.png", a_.path("icon.png"));
-        fs::copy(fs::path(MZ_TEST_ASSETS) / "scenes", a_.path("scenes"), fs::copy_options::recursive);
-    }
-    nlohmann::json room(const std::string& key) { return nlohmann::json::parse(a_.read("scenes/rooms/" + key + ".json")); }
-    void write(const std::string& key, const nlohmann::json& j) { a_.write("scenes/rooms/" + key + ".json", j.dump(1)); }
-    int check(std::string& errors) {
-        std::ostringstream out, err;
-        int rc = checkScenes(a_.root(), out, err);
-        errors = err.str();
-        return rc;
-    }
-
-private:
-    TempAssets a_;
-};
+// A room's scene file as JSON, read from and written back to the test's own scenes.
+nlohmann::json readRoom(const GameScenes& s, const std::string& key) {
+    return nlohmann::json::parse(s.files().read("scenes/rooms/" + key + ".json"));
+}
+void writeRoom(const GameScenes& s, const std::string& key, const nlohmann::json& j) {
+    s.files().write("scenes/rooms/" + key + ".json", j.dump(1));
+}
 
 nlohmann::json* child(nlohmann::json& parent, const std::string& name) {
     for (auto& c : parent["children"])
@@ -291,34 +273,34 @@ nlohmann::json* child(nlohmann::json& parent, const std::string& name) {
 }
 
 TEST(rooms_ef_SceneCheck, PicturesThatMustSitInsideOthersAndTheLockFaces) {
-    RoomAssets a;
+    GameScenes a;
     std::string errors;
     ASSERT_EQ(a.check(errors), 0) << errors;
 
     // The key moved out of the open safe: it would show on the shut door.
-    nlohmann::json e1 = a.room("E_1");
+    nlohmann::json e1 = readRoom(a, "E_1");
     nlohmann::json* safe = child(e1, "kinkoImg");
     ASSERT_NE(safe, nullptr);
     nlohmann::json key = *child(*safe, "keyImg");
     (*safe)["children"] = nlohmann::json::array();
     e1["children"].push_back(key);
-    a.write("E_1", e1);
+    writeRoom(a, "E_1", e1);
 
     // The saw moved out of the right door's picture.
-    nlohmann::json f2 = a.room("F_2");
+    nlohmann::json f2 = readRoom(a, "F_2");
     nlohmann::json* door = child(f2, "rightImg");
     ASSERT_NE(door, nullptr);
     nlohmann::json saw = *child(*door, "sawImg");
     door->erase("children");
     f2["children"].push_back(saw);
-    a.write("F_2", f2);
+    writeRoom(a, "F_2", f2);
 
     // Wheels that stop at 7, and one that starts elsewhere than 0.
-    nlohmann::json f21 = a.room("F_2_1");
+    nlohmann::json f21 = readRoom(a, "F_2_1");
     auto& sps = f21["controller"]["inputSps"];
     sps.erase(sps.begin() + 8, sps.end());
     (*child(f21, "inputImgs[2]"))["image"]["sprite"] = "rooms/f/F_2_1/digit_3";
-    a.write("F_2_1", f21);
+    writeRoom(a, "F_2_1", f21);
 
     EXPECT_EQ(a.check(errors), 3);
     for (const char* says : {"keyImg: must sit inside kinkoImg", "sawImg: must sit inside rightImg",

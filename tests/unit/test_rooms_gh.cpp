@@ -5,13 +5,10 @@
 #include <ostream>
 
 #include <algorithm>
-#include <filesystem>
 #include <random>
-#include <sstream>
 
 #include "GameTestKit.h"
-#include "SceneTestKit.h"
-#include "app/SceneChecker.h"
+#include "RoomSceneKit.h"
 #include "core/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/Prefs.h"
@@ -21,6 +18,8 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::GameScenes;
+using mz::test::RoomEdit;
 using mz::test::tapRoom;
 
 namespace {
@@ -216,52 +215,38 @@ TEST(rooms_gh_ShoujiRecord, KeysOutsideTheScreenAreIgnored) {
 
 // ---------------------------------------------------------------- the scene wiring the rooms rely on
 
-struct WiringCase {
-    const char* file;  // under scenes/rooms/
-    const char* from;
-    const char* to;
-    const char* says;
-};
-void PrintTo(const WiringCase& r, std::ostream* os) { *os << r.file << ": " << r.says; }
-
-class rooms_gh_Wiring : public ::testing::TestWithParam<WiringCase> {};
+class rooms_gh_Wiring : public ::testing::TestWithParam<RoomEdit> {};
 
 // Scene data that would leave a pane untearable, a futon or geta visible behind a shut door
 // or a lock without its answer is refused by the scene check.
 TEST_P(rooms_gh_Wiring, ABrokenViewIsRefusedByTheSceneCheck) {
-    mz::test::TempAssets a;
-    std::filesystem::copy(MZ_TEST_ASSETS, a.root(), std::filesystem::copy_options::recursive);
-    {
-        std::ostringstream out, err;
-        ASSERT_EQ(checkScenes(a.root(), out, err), 0) << err.str();
-    }
-    a.edit(std::string("scenes/rooms/") + GetParam().file, GetParam().from, GetParam().to);
-    std::ostringstream out, err;
-    EXPECT_EQ(checkScenes(a.root(), out, err), 3);
-    EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+    GameScenes scenes;
+    std::string errors;
+    ASSERT_EQ(scenes.check(errors), 0) << errors;
+    expectRefused(scenes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, rooms_gh_Wiring,
     ::testing::Values(
-        WiringCase{"G_2.json", R"("name": "shoujiImgs[7]")", R"("name": "pane7")",
+        RoomEdit{"G_2.json", R"("name": "shoujiImgs[7]")", R"("name": "pane7")",
                    "pane 7 can be torn and needs its picture"},
-        WiringCase{"G_2.json", R"("name": "shoujiBtns[10]", "rect": [324, 310, 97, 80],)",
+        RoomEdit{"G_2.json", R"("name": "shoujiBtns[10]", "rect": [324, 310, 97, 80],)",
                    R"("name": "shoujiBtns[10]", "rect": [324, 310, 97, 80], "shown": false,)",
                    "the button of a pane that never tears must be shown"},
-        WiringCase{"G.json", R"("name": "shoujiImgs[19]")", R"("name": "shoujiImgs[20]")",
+        RoomEdit{"G.json", R"("name": "shoujiImgs[19]")", R"("name": "shoujiImgs[20]")",
                    "has at most 20 entries"},
         // the futon or the geta taken out of the picture of their open side
-        WiringCase{"G_1.json", "\"children\": [\n     { \"name\": \"futonImg\"",
+        RoomEdit{"G_1.json", "\"children\": [\n     { \"name\": \"futonImg\"",
                    "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"futonImg\"",
                    "must sit inside leftImg or rightImg"},
-        WiringCase{"H_2.json", "\"children\": [\n     { \"name\": \"getaImg\"",
+        RoomEdit{"H_2.json", "\"children\": [\n     { \"name\": \"getaImg\"",
                    "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"getaImg\"",
                    "must sit inside doorImg"},
         // seven values: the answer's 7 cannot be set
-        WiringCase{"H_2_1.json",
+        RoomEdit{"H_2_1.json",
                    R"("rooms/h/H_2_1/digit_6", "rooms/h/H_2_1/digit_7", "rooms/h/H_2_1/digit_8", "rooms/h/H_2_1/digit_9")",
                    R"("rooms/h/H_2_1/digit_6")", "inputSps: needs more than 7 values"}),
-    [](const ::testing::TestParamInfo<WiringCase>& p) { return "case_" + std::to_string(p.index); });
+    [](const ::testing::TestParamInfo<RoomEdit>& p) { return "case_" + std::to_string(p.index); });
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "GameTestKit.h"
-#include "SceneTestKit.h"
-#include "app/SceneChecker.h"
+#include "RoomSceneKit.h"
 #include "core/Const.h"
 #include "platform/Scene.h"
 #include "platform/Task.h"
@@ -23,6 +20,8 @@
 
 using namespace mz;
 using mz::test::GameKit;
+using mz::test::GameScenes;
+using mz::test::RoomEdit;
 using mz::test::tapLockWheels;
 using mz::test::tapRoom;
 
@@ -469,27 +468,14 @@ TEST(rooms_shared_InputLock, TheSceneDestroysItsControllersLastFirst) {
 
 // ---------------------------------------------------------------- scene data the base relies on
 
-struct SceneCase {
-    const char* file;  // under scenes/rooms/
-    const char* from;
-    const char* to;
-    const char* says;
-};
-
-void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.file << ": " << c.says; }
-
-class rooms_shared_SceneCheck : public ::testing::TestWithParam<SceneCase> {};
+class rooms_shared_SceneCheck : public ::testing::TestWithParam<RoomEdit> {};
 
 TEST_P(rooms_shared_SceneCheck, ABrokenViewIsRefused) {
-    mz::test::TempAssets a;
-    std::filesystem::copy(MZ_TEST_ASSETS, a.root(), std::filesystem::copy_options::recursive);
-    a.edit(std::string("scenes/rooms/") + GetParam().file, GetParam().from, GetParam().to);
-    std::ostringstream out, err;
-    EXPECT_EQ(checkScenes(a.root(), out, err), 3);
-    EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+    GameScenes scenes;
+    expectRefused(scenes, GetParam());
 }
 
-std::string sceneCaseName(const ::testing::TestParamInfo<SceneCase>& p) {
+std::string sceneCaseName(const ::testing::TestParamInfo<RoomEdit>& p) {
     static const char* names[] = {"hint_button_with_a_rect", "misspelt_class", "class_of_another_view",
                                   "hint_row_without_its_button", "hint_button_the_room_does_not_know"};
     return names[p.index];
@@ -499,17 +485,17 @@ INSTANTIATE_TEST_SUITE_P(
     Views, rooms_shared_SceneCheck,
     ::testing::Values(
         // hint buttons are placed by the rule, never by the file
-        SceneCase{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn1", "rect": [16, 16, 72, 72], )",
+        RoomEdit{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn1", "rect": [16, 16, 72, 72], )",
                   "the room places its hint buttons"},
         // a view that is only a row of the room list still needs its class spelt right
-        SceneCase{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_H_1_3")",
+        RoomEdit{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_H_1_3")",
                   "unknown controller class 'RoomMgr_H_1_3'"},
-        SceneCase{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_F_1_1")",
+        RoomEdit{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_F_1_1")",
                   "'H_1_2' does not match the class RoomMgr_F_1_1"},
         // a hint row without its button
-        SceneCase{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"},
+        RoomEdit{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"},
         // a hint button the room's table does not know
-        SceneCase{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn2", "image": { "sprite": "game/ui/hint_btn" },
+        RoomEdit{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn2", "image": { "sprite": "game/ui/hint_btn" },
     "button": { "call": "pushHintBtn", "arg": 1 } },
   { "name": "hintBtn1", )", "the room has 1 hint button(s)"}),
     sceneCaseName);
