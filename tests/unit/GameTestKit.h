@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessApp.h"
 #include "core/GameMgr.h"
@@ -59,6 +60,13 @@ public:
         for (auto& c : engine().scene()->controllers())
             if (auto* g = dynamic_cast<GameMgr*>(c.get())) return *g;
         throw std::runtime_error("no GameMgr in " + engine().scene()->name());
+    }
+    // The controllers of the room views, in the order of the scene file.
+    std::vector<RoomRootMgr*> rooms() {
+        std::vector<RoomRootMgr*> out;
+        for (auto& c : mgr().roomRootObj->children())
+            if (auto* r = dynamic_cast<RoomRootMgr*>(c->controller)) out.push_back(r);
+        return out;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine().frame(1.0 / 60.0);

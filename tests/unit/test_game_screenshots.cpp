@@ -51,8 +51,7 @@ TEST(GameScreenshots, EveryRoomViewShowsItsPicture) {
     k.settle();
     auto& m = k.mgr();
     std::vector<std::string> rooms;
-    for (auto& c : m.roomRootObj->children())
-        if (auto* r = dynamic_cast<RoomRootMgr*>(c->controller)) rooms.push_back(r->roomStr);
+    for (auto* r : k.rooms()) rooms.push_back(r->roomStr);
     ASSERT_GT(rooms.size(), 40u);
     for (auto& key : rooms) {
         m.PushRoomBtn(key);

@@ -163,19 +163,6 @@ struct Shape {
 };
 const Shape kShapes[] = {{640, 1136}, {1080, 2160}, {375, 812}, {1080, 1920}, {768, 1024}};
 
-std::vector<RoomRootMgr*> roomsOf(GameMgr& m) {
-    std::vector<RoomRootMgr*> rooms;
-    for (auto& c : m.roomRootObj->children())
-        if (auto* r = dynamic_cast<RoomRootMgr*>(c->controller)) rooms.push_back(r);
-    return rooms;
-}
-
-View* viewOf(GameMgr& m, RoomRootMgr* r) {
-    for (auto& c : m.roomRootObj->children())
-        if (c->controller == r) return c.get();
-    return nullptr;
-}
-
 TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
     for (auto shape : kShapes) {
         for (bool late : {false, true}) {
@@ -189,13 +176,13 @@ TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
             k.settle();
             auto& m = k.mgr();
             std::string name = std::to_string(shape.w) + "x" + std::to_string(shape.h) + (late ? " late" : "");
-            auto rooms = roomsOf(m);
+            auto rooms = k.rooms();
             ASSERT_GT(rooms.size(), 40u);
             for (auto* r : rooms) {
                 m.PushRoomBtn(r->roomStr);
                 k.frames(2);
                 ASSERT_EQ(m.currentRoomKey(), r->roomStr);
-                checkThings(m, *viewOf(m, r), *m.roomRootObj, name);
+                checkThings(m, *r->view(), *m.roomRootObj, name);
             }
         }
     }
@@ -310,7 +297,7 @@ TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
     auto hintPaper = paperOf(*m.hintWindow, screen);
     ASSERT_TRUE(hintPaper);
     int hints = 0;
-    for (auto* r : roomsOf(m)) {
+    for (auto* r : k.rooms()) {
         std::function<void(View&)> press = [&](View& v) {
             if (isHintButton(v)) {
                 m.hintText->setText("");
@@ -324,14 +311,14 @@ TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
             }
             for (auto& c : v.children()) press(*c);
         };
-        press(*viewOf(m, r));
+        press(*r->view());
     }
     EXPECT_GT(hints, 60);
 
     // The telephone's lines in the call window.
     auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
     ASSERT_NE(phone, nullptr);
-    View* phoneView = viewOf(m, phone);
+    View* phoneView = phone->view();
     View* line = phoneView->find("pMessageText");
     View* name = phoneView->find("pNameText");
     ASSERT_TRUE(line && name);

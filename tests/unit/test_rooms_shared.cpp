@@ -330,8 +330,8 @@ const std::map<std::string, std::string> kHintKinds{
 
 std::vector<const Room*> allRooms(GameKit& k) {
     std::vector<const Room*> rooms;
-    for (auto& c : k.mgr().roomRootObj->children())
-        if (auto* r = dynamic_cast<const Room*>(c->controller)) rooms.push_back(r);
+    for (const RoomRootMgr* r : k.rooms())
+        if (auto* room = dynamic_cast<const Room*>(r)) rooms.push_back(room);
     return rooms;
 }
 
