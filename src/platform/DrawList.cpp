@@ -185,4 +185,9 @@ Vec2 textBlockOrigin(const TextComp& t, Box box, float tw, float th, float pad) 
     return {x, y};
 }
 
+Box textBackingBox(const TextComp& t, Box lines) {
+    float padX = t.size * 0.5f, padY = t.size * 0.12f;
+    return {lines.x - padX, lines.y - padY, lines.w + 2 * padX, lines.h + 2 * padY};
+}
+
 }  // namespace mz

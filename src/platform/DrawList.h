@@ -99,4 +99,7 @@ float textPixelScale(const Affine& m, float unitsToPixels);
 // around the glyphs) sits inside its box, as the text's alignment says: the lower-left corner.
 Vec2 textBlockOrigin(const TextComp& t, Box box, float blockW, float blockH, float pad);
 
+// The band drawn behind a text's lines (`lines`: where the ink runs, local units).
+Box textBackingBox(const TextComp& t, Box lines);
+
 }  // namespace mz

@@ -72,7 +72,7 @@ void registerRooms(ControllerRegistry& r) {
            .remarks = {{"KAKEJIKU", "掛け軸だ"}, {"LUMP", "照明だ"}}});
     r.add<RoomMgr_A_4>("RoomMgr_A_4");          // refrigerator; its handle once unlocked
     codeLock(r, "RoomMgr_A_4_1",                // refrigerator lock: the ceiling's battens
-             {{4, 2, 3, 2}, {1, 1, 1, 1}, Const::DATA_INPUT_REIZOUKO, SoundMgr::GAME_HANDLE_FALL, "A_4"},
+             {{4, 2, 3, 2}, {1, 1, 1, 1}, {Const::DATA_INPUT_REIZOUKO, SoundMgr::GAME_HANDLE_FALL, "A_4"}},
              {{0, "何かの本数です"}, {1, "疲れたら一度寝てみましょう", Const::HINT_A_4_1}});
     r.add<RoomMgr_A_5>("RoomMgr_A_5");          // the TV's caption box, all in hiragana
 
@@ -88,7 +88,7 @@ void registerRooms(ControllerRegistry& r) {
     // ---- walls C and D: bedroom door, framed picture, key door, tea table
     r.add<RoomMgr_C>("RoomMgr_C");              // the bedroom door
     codeLock(r, "RoomMgr_C_1",                  // bedroom door lock: the tea stalks, red blue green
-             {{3, 7, 4}, {0, 0, 0}, Const::DATA_INPUT_DOOR_BED, SoundMgr::GAME_DOOR, "C"},
+             {{3, 7, 4}, {0, 0, 0}, {Const::DATA_INPUT_DOOR_BED, SoundMgr::GAME_DOOR, "C"}},
              {{0, "ある本数を入力しましょう"},
               {1, "縁起のいいもの", Const::HINT_C_1_A},
               {2, "お茶でも飲んで落ち着きましょう", Const::HINT_C_1_B}});
@@ -113,7 +113,7 @@ void registerRooms(ControllerRegistry& r) {
           {.hints = {{EVERY, "図形とアルファベットを覚えておきましょう"}}});
     r.add<RoomMgr_F_2>("RoomMgr_F_2");          // the cabinet's two doors
     codeLock(r, "RoomMgr_F_2_1",                // cabinet lock: the rose's petals
-             {{7, 8, 4, 5}, {0, 0, 0, 0}, Const::DATA_INPUT_TANSU, -1, "F_2"},
+             {{7, 8, 4, 5}, {0, 0, 0, 0}, {Const::DATA_INPUT_TANSU, -1, "F_2"}},
              {{0, "4つの数字はどこかに書かれています"},
               {1, "あるものが残念な結果になると", Const::HINT_F_2_1_A},
               {2, "綺麗な薔薇を。。。", Const::HINT_F_2_1_B}});
@@ -138,7 +138,7 @@ void registerRooms(ControllerRegistry& r) {
           {.hints = {{EVERY, "図形とアルファベットを覚えておきましょう"}}});
     r.add<RoomMgr_H_2>("RoomMgr_H_2");          // the shoe cabinet, the geta inside
     codeLock(r, "RoomMgr_H_2_1",                // shoe cabinet lock: the inn's logo
-             {{1, 5, 6, 7}, {0, 0, 0, 0}, Const::DATA_INPUT_GETABAKO, -1, "H_2"},
+             {{1, 5, 6, 7}, {0, 0, 0, 0}, {Const::DATA_INPUT_GETABAKO, -1, "H_2"}},
              {{0, "「香」の文字を探しましょう"},
               {1, "テレビを見ましょう"},
               {2, "旅館のロゴと照らし合わせましょう", Const::HINT_H_2_1}});
@@ -146,14 +146,14 @@ void registerRooms(ControllerRegistry& r) {
     // ---- I and J: the corridor and the entrance
     r.add<RoomMgr_I>("RoomMgr_I");              // the great pillar and its rod
     codeLock(r, "RoomMgr_I_1",                  // pillar lock, kana wheels: う お だ び
-             {{2, 3, 11, 15}, {0, 0, 0, 0}, Const::DATA_INPUT_BOU, SoundMgr::GAME_HANDLE_FALL, "I"},
+             {{2, 3, 11, 15}, {0, 0, 0, 0}, {Const::DATA_INPUT_BOU, SoundMgr::GAME_HANDLE_FALL, "I"}},
              {{0, "このたびはおこしいただきありがとうござい"},
               {1, "各列から1文字ずつ", Const::HINT_I_1_A},
               {2, "障子はやぶるものです", Const::HINT_I_1_B}});
     r.add<RoomMgr_J>("RoomMgr_J");              // the entrance hall, the way out
     r.add<RoomMgr_J_1>("RoomMgr_J_1");          // the doorstep, where the geta go
     codeLock(r, "RoomMgr_J_2",                  // entrance lock, letter wheels: E I D F H
-             {{4, 8, 3, 5, 7}, {0, 0, 0, 0, 0}, Const::DATA_INPUT_GENKAN, SoundMgr::GAME_DOOR, "J"},
+             {{4, 8, 3, 5, 7}, {0, 0, 0, 0, 0}, {Const::DATA_INPUT_GENKAN, SoundMgr::GAME_DOOR, "J"}},
              {{0, "何かに映ります"},
               {1, "テレビ", Const::HINT_J_2_A},
               {2, "リモコンでチャンネルを変えましょう", Const::HINT_J_2_B}});

@@ -395,11 +395,6 @@ std::optional<Renderer::PlacedText> Renderer::placeText(const TextComp& t, const
     return PlacedText{tt, {o.x, o.y, tw, th}, {o.x + tt->inkX * u, o.y, tt->inkW * u, th}};
 }
 
-Box Renderer::backingBox(const TextComp& t, Box lines) {
-    float padX = t.size * 0.5f, padY = t.size * 0.12f;
-    return {lines.x - padX, lines.y - padY, lines.w + 2 * padX, lines.h + 2 * padY};
-}
-
 std::optional<Box> Renderer::textBounds(const View& v, const Viewport& vp) {
     if (!v.text()) return std::nullopt;
     Affine m = v.localToWorld();
@@ -415,7 +410,7 @@ void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha
     auto placed = placeText(t, m, box, vp);
     if (!placed) return;
     if (t.backing.a > 0)
-        drawQuad(nullptr, 0, 0, m, backingBox(t, placed->lines),
+        drawQuad(nullptr, 0, 0, m, textBackingBox(t, placed->lines),
                  {t.backing.r, t.backing.g, t.backing.b, t.backing.a * alpha}, false, false, vp);
     drawQuad(placed->tex->tex, placed->tex->w, placed->tex->h, m, placed->quad, {1, 1, 1, alpha}, false, true, vp);
 }

@@ -38,8 +38,6 @@ public:
     // Where a shown text's lines land (their line boxes, outline included), in canvas units;
     // nothing for an empty text.
     std::optional<Box> textBounds(const View& v, const Viewport& vp);
-    // The backing band drawn behind those lines.
-    static Box backingBox(const TextComp& t, Box lines);
 
     std::size_t spriteCount() const { return sprites_.size(); }
     std::size_t textCount() const { return texts_.size(); }

@@ -146,6 +146,8 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
         b.w = lay.w;
         b.h = lay.h;
         b.pad = lay.pad;
+        b.inkX = lay.inkX;
+        b.inkW = lay.inkW;
         mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), spec.c_str());
     }
     auto& slot = blocks_[key];
@@ -233,6 +235,9 @@ void WebCanvas::drawText(const TextComp& t, const Affine& m, Box box, float alph
     if (!b) return;
     float tw = b->w * u, th = b->h * u, pad = b->pad * u;
     Vec2 o = textBlockOrigin(t, box, tw, th, pad);
+    if (t.backing.a > 0)
+        quad(-1, 0, m, textBackingBox(t, {o.x + b->inkX * u, o.y, b->inkW * u, th}),
+             {t.backing.r, t.backing.g, t.backing.b, t.backing.a * alpha}, false, 0, 0, vp);
     quad(-1, b->id, m, {o.x, o.y, tw, th}, {1, 1, 1, alpha}, true, b->w, b->h, vp);
 }
 

@@ -36,6 +36,7 @@ private:
     struct Block {
         int id = -1;
         int w = 0, h = 0, pad = 0;
+        int inkX = 0, inkW = 0;  // where the longest line runs, for the backing band
         std::uint64_t used = 0;
     };
 
