@@ -494,9 +494,11 @@
   let runtimeReady;
   async function boot() {
     const first = scenePictures('TitleScene');
-    const total = first.length + 2;
+    // The game itself weighs about as much as all the title's pictures together.
+    const gameWeight = Math.max(1, first.length);
+    const total = first.length + gameWeight + 1;
     let done = 0;
-    const step = () => progress(++done, total);
+    const step = (n) => progress((done += typeof n === 'number' ? n : 1), total);
     progress(0, total);
     runtimeReady = new Promise((resolve) => {
       globalThis.Module = Module = {
@@ -510,9 +512,9 @@
     const mark = (name) => () => performance.mark('mizunagi-' + name);
     // The title's sounds come with it, so the very first tap is heard.
     site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
-    const fontReady = font.load().then((f) => { document.fonts.add(f); step(); }).then(mark('font'));
-    await Promise.all([runtimeReady.then(step).then(mark('runtime')), fontReady,
-      loadPictures(first, step).then(mark('pictures'))]);
+    const fontReady = font.load().then((f) => { document.fonts.add(f); step(1); }).then(mark('font'));
+    await Promise.all([runtimeReady.then(() => step(gameWeight)).then(mark('runtime')), fontReady,
+      loadPictures(first, () => step(1)).then(mark('pictures'))]);
     progress(1, 1);
     const [w, h] = fit();
     watchDpr();

@@ -1,7 +1,7 @@
 // How the browser tests and the benchmark start chromium, and the phone they pretend to be.
 export function launchArgs() {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--no-first-run', '--disable-sync'];
+    '--no-first-run', '--disable-sync', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
   return args;
 }
