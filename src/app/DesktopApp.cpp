@@ -66,11 +66,12 @@ private:
             std::fprintf(stderr, "mizunagi: no folder to keep the settings in; name one with --data-dir DIR\n");
             return 3;
         }
-        prefs_ = openSettings(dataDir_, error);
-        if (!prefs_) {
+        auto store = openSettingsStore(dataDir_, error);
+        if (!store) {
             std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
             return 3;
         }
+        prefs_ = std::make_unique<Prefs>(std::move(store));
         if (options_.fresh) prefs_->deleteAll();
         if (!openWindow(error)) {
             std::fprintf(stderr, "mizunagi: %s\n", error.c_str());

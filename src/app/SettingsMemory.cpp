@@ -2,8 +2,6 @@
 
 namespace mz {
 
-std::unique_ptr<Prefs> openSettings(const std::string&, std::string&) { return std::make_unique<MemoryPrefs>(); }
-
 std::unique_ptr<PrefsStore> openSettingsStore(const std::string&, std::string&) {
     return std::make_unique<MemoryStore>();
 }

@@ -3,10 +3,6 @@
 
 namespace mz {
 
-std::unique_ptr<Prefs> openSettings(const std::string& dataDir, std::string& error) {
-    return SqlitePrefs::open(dataDir, error);
-}
-
 std::unique_ptr<PrefsStore> openSettingsStore(const std::string& dataDir, std::string& error) {
     return SqliteStore::open(dataDir, error);
 }

@@ -7,9 +7,7 @@
 #include "platform/Prefs.h"
 
 namespace mz {
-// Opens the settings kept in `dataDir`; nullptr with a one-line message in `error`.
-std::unique_ptr<Prefs> openSettings(const std::string& dataDir, std::string& error);
-// The store under them, for a caller that puts something in front of it.
+// Opens the store of the settings kept in `dataDir`; nullptr with a one-line message in `error`.
 std::unique_ptr<PrefsStore> openSettingsStore(const std::string& dataDir, std::string& error);
 // False when the settings are only in memory: a restart must then keep the open store.
 bool settingsOnDisk();
