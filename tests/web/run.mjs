@@ -244,15 +244,16 @@ test('update: a new build is fetched while the old one plays and runs from the n
   }
 });
 
-test('scripts: the whole game and the title and room stories pass through mizunagiRunScript', async (browser, url) => {
+test('scripts: the whole game and every other story pass through mizunagiRunScript', async (browser, url) => {
   const ctx = await browser.newContext(PHONE);
   const page = await ctx.newPage();
   await page.goto(url);
   await started(page);
   const dir = path.join(repo, 'tests/scripts');
-  const names = fs.readdirSync(dir).filter((f) => f.endsWith('.txt') &&
-    (f === 'playthrough.txt' || f.startsWith('title_') || f.startsWith('room_'))).sort();
-  check(names.includes('playthrough.txt'), 'no playthrough story');
+  // Every story the desktop plays: the whole game, the title's, the rooms', the rest.
+  const names = fs.readdirSync(dir).filter((f) => f.endsWith('.txt')).sort();
+  for (const needed of ['playthrough.txt', 'title_', 'room_'])
+    check(names.some((n) => n.startsWith(needed)), `no ${needed} story`);
   const failed = [];
   const storedBefore = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
   for (const name of names) {

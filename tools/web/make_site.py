@@ -128,6 +128,11 @@ if not os.path.exists(font_cache):
 copy(font_cache, "font.woff2")
 from fontTools.ttLib import TTFont  # noqa: E402  (Debian's fonttools, as pyftsubset)
 face = TTFont(font_cache)
+# A character the face does not have would show as a box in every browser: say which.
+have = set(face.getBestCmap())
+lacking = sorted(c for c in text if ord(c) > 0x20 and ord(c) not in have and c not in "\u200b\ufeff")
+if lacking:
+    print("make_site: the font has no glyph for: " + " ".join("%s (U+%04X)" % (c, ord(c)) for c in lacking))
 em = face["head"].unitsPerEm
 metrics = {"ascent": face["hhea"].ascent / em, "descent": -face["hhea"].descent / em,
            "lineGap": face["hhea"].lineGap / em}
