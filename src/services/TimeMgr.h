@@ -1,5 +1,5 @@
 #pragma once
-// Counts the time played in the game scene, across sessions, in "GAME_TIME".
+// Counts the time played in the game scene, across runs of the game, in "GAME_TIME".
 #include "platform/Controller.h"
 
 namespace mz {

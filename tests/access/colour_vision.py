@@ -57,9 +57,9 @@ WILTED = ["set pref INIT 1", 'set pref ITEM "0,0,0,0,0,0,0,0,0,2,2,0,0,0"',
 OPEN_CABINET = ["set pref INIT 1", 'set pref FLG "1,1,0,0,1,0,1,0,0,0,0,0,0"', "wait 0.1",
                 "tap TitleMgr PushBtn LOADGAME", "wait 3"]
 
-# Each session is one run of the game; each view of it one screenshot with its regions and
+# One run of the game for each entry; each view of it one screenshot with its regions and
 # the groups of regions whose colours must be told apart.
-SESSIONS = [
+RUNS = [
     ("tv", PRE_COIN, [
         ("A", ["goto A"], tv_bars(242, 309, 0.35)),
         ("A_1", ["goto A_1"], tv_bars(88, 118, 0.7)),
@@ -205,7 +205,7 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     problems, results = [], []
-    for name, setup, views in SESSIONS:
+    for name, setup, views in RUNS:
         play(args.game, args.assets, args.out, name, setup, views)
         for view, _, regions in views:
             srgb = np.asarray(Image.open(os.path.join(args.out, f"{view}.png")).convert("RGB"), dtype=float) / 255
@@ -215,7 +215,7 @@ def main():
                 Image.fromarray(sim).save(os.path.join(args.out, f"{view}.{vision}.png"))
             results += check_view(view, regions, linear, args.out, problems)
     shapes = {view: {r["sign"]: r["shape"] for r in regions if r["sign"]}
-              for _, _, views in SESSIONS for view, _, regions in views}
+              for _, _, views in RUNS for view, _, regions in views}
     matched = []
     for clue, lock in CLUE_AND_LOCK:
         for sign in sorted(set(shapes[clue]) & set(shapes[lock])):
