@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "core/GameMgr.h"
 #include "rooms/RoomRootMgr.h"
@@ -29,19 +30,13 @@ inline std::string testName(const std::string& text) {
 class GameKit {
 public:
     explicit GameKit(std::string scene = "GameScene") {
-        char tmpl[] = "/tmp/mz_game_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         opt_.headless = true;
-        opt_.dataDir = dir_;
+        opt_.dataDir = dir_.path();
         opt_.scene = std::move(scene);
         opt_.screenW = 640;
         opt_.screenH = 1136;
     }
-    ~GameKit() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~GameKit() { app_.reset(); }
     // Stored settings written before the app starts, as an earlier run would have left them.
     void start() {
         app_ = std::make_unique<HeadlessApp>(opt_, MZ_TEST_ASSETS);
@@ -99,7 +94,7 @@ public:
     }
 
 private:
-    std::string dir_;
+    TempFolder dir_{"mz_game"};
     Options opt_;
     std::unique_ptr<HeadlessApp> app_;
 };

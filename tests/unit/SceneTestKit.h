@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/SampleMgr.h"
 #include "platform/Binder.h"
 #include "platform/Engine.h"
@@ -28,25 +29,14 @@ inline std::string readText(const std::string& path) {
 // An asset folder of the test's own, removed afterwards.
 class TempAssets {
 public:
-    TempAssets() {
-        char tmpl[] = "/tmp/mz_assets_XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
-        root_ = tmpl;
-    }
+    TempAssets() = default;
     // A copy of one of the fixture folders.
     explicit TempAssets(const std::string& fixture) : TempAssets() {
-        std::filesystem::copy(std::string(MZ_TEST_FIXTURES) + "/" + fixture, root_,
+        std::filesystem::copy(std::string(MZ_TEST_FIXTURES) + "/" + fixture, root(),
                               std::filesystem::copy_options::recursive);
     }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::string& root() const { return root_; }
-    std::string path(const std::string& rel) const { return root_ + "/" + rel; }
+    const std::string& root() const { return dir_.path(); }
+    std::string path(const std::string& rel) const { return root() + "/" + rel; }
     void write(const std::string& rel, const std::string& text) const {
         std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
         std::ofstream(path(rel)) << text;
@@ -67,7 +57,7 @@ public:
     }
 
 private:
-    std::string root_;
+    TempFolder dir_{"mz_assets"};
 };
 
 // A controller that records the taps it gets; tests hook into its start and tick.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
 #include "core/Const.h"
@@ -15,28 +16,13 @@
 #include "core/StoredLists.h"
 
 using namespace mz;
+using mz::test::TempFolder;
 
 namespace {
 
 const std::string kPlaythrough = std::string(MZ_TEST_FIXTURES) + "/../scripts/playthrough.txt";
 
-class DataDir {
-public:
-    DataDir() {
-        char tmpl[] = "/tmp/mz_crash_XXXXXX";
-        path_ = mkdtemp(tmpl);
-    }
-    ~DataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::unique_ptr<HeadlessApp> openApp(MemoryStore& disk, const DataDir& dir) {
+std::unique_ptr<HeadlessApp> openApp(MemoryStore& disk, const TempFolder& dir) {
     Options opt;
     opt.headless = true;
     opt.dataDir = dir.path();
@@ -49,7 +35,7 @@ std::unique_ptr<HeadlessApp> openApp(MemoryStore& disk, const DataDir& dir) {
 
 // Plays the walkthrough until the store has taken `stopAfter` writes (-1: to the end) and
 // returns how many it took.
-long playUntilKilled(MemoryStore& disk, const DataDir& dir, long stopAfter, int* exitCode) {
+long playUntilKilled(MemoryStore& disk, const TempFolder& dir, long stopAfter, int* exitCode) {
     auto app = openApp(disk, dir);
     app->storeFaults().stopAfter = stopAfter;
     std::ostringstream out, err;
@@ -103,7 +89,7 @@ std::string loadedDisagreement(HeadlessApp& app) {
 }
 
 TEST(CrashPoints, KilledAfterAnyWriteTheItemsAndTheBarAgree) {
-    DataDir dir;
+    TempFolder dir("mz_crash");
     int rc = 0;
     MemoryStore whole;
     const long writes = playUntilKilled(whole, dir, -1, &rc);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "app/SampleMgr.h"
@@ -21,11 +22,9 @@ namespace {
 class DriverKit {
 public:
     explicit DriverKit(int screenW = 640, int screenH = 1136) {
-        char tmpl[] = "/tmp/mz_driver_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         Options opt;
         opt.headless = true;
-        opt.dataDir = dir_;
+        opt.dataDir = dir_.path();
         opt.scene = "SampleScene";
         opt.screenW = screenW;
         opt.screenH = screenH;
@@ -33,11 +32,7 @@ public:
         std::string why;
         if (!app_->start(why)) throw std::runtime_error(why);
     }
-    ~DriverKit() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~DriverKit() { app_.reset(); }
     // Runs a script from its first line; out and err keep what it printed.
     int run(const std::string& script) {
         out.str("");
@@ -52,7 +47,7 @@ public:
     std::ostringstream out, err;
 
 private:
-    std::string dir_;
+    mz::test::TempFolder dir_{"mz_driver"};
     std::unique_ptr<HeadlessApp> app_;
 };
 

@@ -1,7 +1,6 @@
 // The ending scene, loaded straight from its real scene file: the clear time, the two parts
 // with one NEXT per step, the share window, sharing, the interstitial and the way back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "ending/EndingMgr.h"
 #include "platform/ButtonPress.h"
@@ -25,19 +25,13 @@ constexpr float kEps = 1e-3f;
 class EndingKit {
 public:
     EndingKit() {
-        char tmpl[] = "/tmp/mz_ending_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         opt_.headless = true;
-        opt_.dataDir = dir_.string();
+        opt_.dataDir = dir_.path();
         opt_.scene = "EndingScene";
         opt_.screenW = 640;
         opt_.screenH = 1136;
     }
-    ~EndingKit() {
-        app_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ~EndingKit() { app_.reset(); }
     // `seed` writes stored settings as the game scene left them, before the ending starts.
     void start(const std::function<void(mz::Prefs&)>& seed = {}) {
         app_ = std::make_unique<mz::HeadlessApp>(opt_, MZ_TEST_ASSETS);
@@ -52,7 +46,7 @@ public:
     mz::HeadlessApp& app() { return *app_; }
     mz::Engine& engine() { return app_->engine(); }
     mz::Prefs& prefs() { return app_->prefs(); }
-    const fs::path& dir() const { return dir_; }
+    fs::path dir() const { return dir_.path(); }
     std::string sceneName() { return engine().scene()->name(); }
     EndingMgr& mgr() {
         for (auto& c : engine().scene()->controllers())
@@ -122,7 +116,7 @@ private:
         mz::pressAt(engine(), found.at);
         return true;
     }
-    fs::path dir_;
+    mz::test::TempFolder dir_{"mz_ending"};
     mz::Options opt_;
     std::unique_ptr<mz::HeadlessApp> app_;
 };

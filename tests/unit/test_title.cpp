@@ -1,7 +1,6 @@
 // The title scene where a script cannot look: the exact set of stored keys after a new
 // game, the icon file, keys without a row, and the fade that takes every tap.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "platform/ButtonPress.h"
 #include "title/TitleMgr.h"
@@ -28,18 +28,12 @@ std::vector<char> readBytes(const fs::path& p) {
 class TitleKit {
 public:
     explicit TitleKit(std::string assets = MZ_TEST_ASSETS) : assets_(std::move(assets)) {
-        char tmpl[] = "/tmp/mz_title_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         opt_.headless = true;
-        opt_.dataDir = dir_.string();
+        opt_.dataDir = dir_.path();
         opt_.screenW = 640;
         opt_.screenH = 1136;
     }
-    ~TitleKit() {
-        app_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ~TitleKit() { app_.reset(); }
     void setScreen(int w, int h) { opt_.screenW = w; opt_.screenH = h; }
     void start() {
         app_ = std::make_unique<mz::HeadlessApp>(opt_, assets_);
@@ -55,7 +49,7 @@ public:
     mz::Engine& engine() { return app_->engine(); }
     mz::Prefs& prefs() { return app_->prefs(); }
     mz::HeadlessApp& app() { return *app_; }
-    const fs::path& dir() const { return dir_; }
+    fs::path dir() const { return dir_.path(); }
     mz::TitleMgr& title() {
         for (auto& c : engine().scene()->controllers())
             if (auto* t = dynamic_cast<mz::TitleMgr*>(c.get())) return *t;
@@ -82,7 +76,7 @@ public:
 
 private:
     std::string assets_;
-    fs::path dir_;
+    mz::test::TempFolder dir_{"mz_title"};
     mz::Options opt_;
     std::unique_ptr<mz::HeadlessApp> app_;
 };
@@ -161,20 +155,16 @@ TEST(titleScene, IconIsCopiedOnceIntoTheDataFolder) {
 
 TEST(titleScene, MissingIconWritesNothingAndIsNotRetried) {
     // An asset folder like the real one, without the icon.
-    char tmpl[] = "/tmp/mz_title_assets_XXXXXX";
-    fs::path assets = mkdtemp(tmpl);
+    mz::test::TempFolder assets("mz_title_assets");
     for (const char* sub : {"scenes", "images", "sounds"})
-        fs::create_directory_symlink(fs::path(MZ_TEST_ASSETS) / sub, assets / sub);
-    {
-        TitleKit kit(assets.string());
-        kit.start();
-        kit.frames(5);
-        EXPECT_FALSE(fs::exists(kit.dir() / "icon.png"));
-        EXPECT_EQ(kit.prefs().getInt("MOVE", 0), 1);
-        EXPECT_EQ(kit.engine().scene()->name(), "TitleScene");
-        EXPECT_TRUE(kit.tap("NEWGAME"));
-    }
-    fs::remove_all(assets);
+        fs::create_directory_symlink(fs::path(MZ_TEST_ASSETS) / sub, fs::path(assets.path()) / sub);
+    TitleKit kit(assets.path());
+    kit.start();
+    kit.frames(5);
+    EXPECT_FALSE(fs::exists(kit.dir() / "icon.png"));
+    EXPECT_EQ(kit.prefs().getInt("MOVE", 0), 1);
+    EXPECT_EQ(kit.engine().scene()->name(), "TitleScene");
+    EXPECT_TRUE(kit.tap("NEWGAME"));
 }
 
 TEST(titleScene, KeyWithoutARowOnlyClicks) {
