@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "app/HeadlessApp.h"
+#include "core/Const.h"
 #include "core/GameMgr.h"
 #include "rooms/RoomRootMgr.h"
 #include "rooms/common/CodeLockRoom.h"
@@ -102,6 +103,15 @@ private:
 // Presses the shown button of a room wired to `handler` with `arg`, as a player would.
 inline bool tapRoom(GameKit& k, const std::string& room, const std::string& handler, const std::string& arg) {
     return k.tapOn(k.mgr().room(room), handler, arg);
+}
+
+// The telephone ringing (the handle found) and its receiver picked up; false when it cannot be.
+inline bool pickUpThePhone(GameKit& k) {
+    GameMgr& m = k.mgr();
+    m.itemDic[Const::ITEM_HANDLE] = 2;
+    m.flgDic[Const::DATA_PHONE] = 1;
+    m.PushRoomBtn("A_1_2");
+    return tapRoom(k, "A_1_2", "pushEvent", "PHONE");
 }
 
 // Taps the wheels of a code lock, one key per character of `taps`. Returns the index of the

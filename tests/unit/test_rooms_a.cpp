@@ -89,12 +89,9 @@ TEST(rooms_a_PhoneCall, LinesSpeakersAndAlignment) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_HANDLE] = 2;
-    m.flgDic[Const::DATA_PHONE] = 1;
-    m.PushRoomBtn("A_1_2");
+    ASSERT_TRUE(pickUpThePhone(k));
     auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
     ASSERT_NE(phone, nullptr);
-    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
     k.seconds(3.6);
 
     const char* speakers[] = {"（ 女将さん ）", "（ 男 ）", "（ 女将さん ）", "（ 男 ）", "（ 女将さん ）", "（ 男 ）"};
@@ -132,10 +129,7 @@ TEST(rooms_a_PhoneCall, PickingUpAtOnceKeepsTheWindow) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_HANDLE] = 2;
-    m.flgDic[Const::DATA_PHONE] = 1;
-    m.PushRoomBtn("A_1_2");
-    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
+    ASSERT_TRUE(pickUpThePhone(k));
     k.frames(2);
     auto* phone = dynamic_cast<RoomMgr_A_1_2*>(m.room("A_1_2"));
     EXPECT_TRUE(phone->phoneWindowObj->activeInHierarchy());

@@ -434,11 +434,7 @@ TEST(rooms_shared_InputLock, AGameSceneEndingMidCallOrMidSequence) {
     GameKit k;
     k.start();
     k.settle();
-    auto& m = k.mgr();
-    m.itemDic[Const::ITEM_HANDLE] = 2;
-    m.flgDic[Const::DATA_PHONE] = 1;
-    m.PushRoomBtn("A_1_2");
-    ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "PHONE"));
+    ASSERT_TRUE(pickUpThePhone(k));
     k.seconds(3.0);
     ASSERT_FALSE(k.mgr().getSousaFlg());
     bool reached = false;
