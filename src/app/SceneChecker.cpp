@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 #include "app/SampleMgr.h"
 #include "backends/headless/HeadlessWorld.h"
 #include "core/ControllerList.h"
+#include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 
 namespace mz {
 
 namespace {
-
-void collect(View& v, std::vector<View*>& out) {
-    if (v.button()) out.push_back(&v);
-    for (auto& c : v.children()) collect(*c, out);
-}
 
 // Every button must lie on the canvas, at least in part, where the scene starts (rooms are
 // laid on top of each other by then): one off it can never be pressed.
@@ -28,7 +24,7 @@ std::vector<std::string> buttonsOffCanvas(Engine& engine) {
     Scene* scene = engine.scene();
     const Vec2 canvas = engine.canvasSize();
     std::vector<View*> buttons;
-    collect(scene->root(), buttons);
+    collectButtons(scene->root(), buttons);
     for (View* b : buttons) {
         const Box box = b->localBox();
         const Affine m = b->localToWorld();
