@@ -2,6 +2,8 @@
 // controllers and the scene files are the desktop's, on the web backend.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -37,26 +39,8 @@ constexpr const char* kData = "/data";
 EM_JS(int, mzScenePrepare, (const char* name), { return globalThis.MZ.prepareScene(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, mzFail, (const char* message), { globalThis.MZ.fail(UTF8ToString(message)); });
 
-void jsonString(std::string& out, const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += char(c);
-        }
-    }
-    out += '"';
-}
-
+// JSON for the page; a stray byte that is not UTF-8 becomes U+FFFD instead of an exception.
+std::string toJson(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 class WebGame {
 public:
@@ -151,11 +135,7 @@ public:
     // A little of the running game for the browser tests: the scene and the save notice.
     std::string state() const {
         if (!engine_ || !engine_->scene()) return "{}";
-        std::string out = "{\"scene\":";
-        jsonString(out, engine_->scene()->name());
-        out += ",\"notice\":";
-        jsonString(out, engine_->saveNoticeText());
-        return out + "}";
+        return toJson({{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}});
     }
 
     // Where a player would tap the shown button wired to handler of target with arg ("*":
@@ -266,9 +246,7 @@ EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text) {
             code = driver.run(script);
         }
     }
-    mz::scriptResult = "{\"exitCode\":" + std::to_string(code) + ",\"output\":";
-    mz::jsonString(mz::scriptResult, out.str());
-    mz::scriptResult += "}";
+    mz::scriptResult = mz::toJson({{"exitCode", code}, {"output", out.str()}});
     return mz::scriptResult.c_str();
 }
 

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,23 +45,6 @@ EM_JS(void, mzBlock, (int id, int w, int h, int px, int outline, float ascent, c
 EM_JS(void, mzBlockFree, (int id), { globalThis.MZ.gfx.blockFree(id); });
 
 std::uint8_t byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-void jsonString(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    out += '"';
-}
 
 }  // namespace
 
@@ -121,34 +106,27 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
     Block b;
     b.used = draws_;
     if (lay.anyInk && lay.w > 0 && lay.h > 0) {
-        // [[x, y, "whole", [[x, "#rrggbbaa", "run"], ...]], ...]
-        std::string spec = "[";
+        // [[x, y, "whole line for the outline", [[x, "#rrggbbaa", "run"], ...]], ...]
+        nlohmann::json spec = nlohmann::json::array();
         for (const TextBlockLine& line : lay.lines) {
             if (line.runs.empty()) continue;
-            if (spec.size() > 1) spec += ',';
-            spec += "[" + std::to_string(line.x) + "," + std::to_string(line.y) + ",";
-            jsonString(spec, outlinePx ? line.whole : std::string());
-            spec += ",[";
-            bool first = true;
+            nlohmann::json runs = nlohmann::json::array();
             for (const TextBlockRun& run : line.runs) {
                 char col[16];
                 std::snprintf(col, sizeof col, "#%02x%02x%02x%02x", byte(run.color.r), byte(run.color.g),
                               byte(run.color.b), byte(run.color.a));
-                spec += (first ? "[" : ",[") + std::to_string(run.x) + ",\"" + col + "\",";
-                jsonString(spec, run.utf8);
-                spec += "]";
-                first = false;
+                runs.push_back({run.x, col, run.utf8});
             }
-            spec += "]]";
+            spec.push_back({line.x, line.y, outlinePx ? line.whole : std::string(), runs});
         }
-        spec += "]";
         b.id = nextBlock_++;
         b.w = lay.w;
         b.h = lay.h;
         b.pad = lay.pad;
         b.inkX = lay.inkX;
         b.inkW = lay.inkW;
-        mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), spec.c_str());
+        std::string text = spec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), text.c_str());
     }
     auto& slot = blocks_[key];
     slot = b;
