@@ -7,12 +7,11 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 
 #include "GameTestKit.h"
+#include "SceneTestKit.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
@@ -246,10 +245,7 @@ std::vector<std::string> messagesInSources() {
     std::regex call(R"re(showMessage\("((?:[^"\\]|\\.)*)"\))re");
     for (auto& f : std::filesystem::recursive_directory_iterator(MZ_SOURCE_DIR "/src")) {
         if (f.path().extension() != ".cpp") continue;
-        std::ifstream in(f.path());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string s = ss.str();
+        std::string s = mz::test::readText(f.path().string());
         for (std::sregex_iterator it(s.begin(), s.end(), call), end; it != end; ++it) out.push_back((*it)[1]);
     }
     return out;
