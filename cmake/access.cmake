@@ -3,9 +3,8 @@
 # system's Python is preferred, where the Debian packages put them.
 find_program(MZ_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(MZ_PYTHON3 NAMES python3)
-find_program(MZ_RSVG_CONVERT NAMES rsvg-convert)
 set(MZ_ACCESS_DIR ${PROJECT_SOURCE_DIR}/tests/access)
-if(MZ_PYTHON3 AND MZ_RSVG_CONVERT)
+if(MZ_PYTHON3)  # rsvg-convert, which they also need, the build requires already
   add_test(NAME access.small_screen
     COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/small_screen.py --assets ${PROJECT_SOURCE_DIR}/assets)
   # A clue view drawn too small: the check must name each mark and text that fails.
@@ -22,5 +21,5 @@ if(MZ_PYTHON3 AND MZ_RSVG_CONVERT)
               --assets ${MZ_ASSET_DIR} --out ${CMAKE_BINARY_DIR}/access/colour_vision)
   endif()
 else()
-  message(WARNING "python3 or rsvg-convert not found: the accessibility checks are left out")
+  message(WARNING "python3 not found: the accessibility checks are left out")
 endif()

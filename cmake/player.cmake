@@ -4,11 +4,9 @@ set(MZ_STORE_WEB_URL "https://play.google.com/store/apps/details?id=" CACHE STRI
     "Store web page that the desktop opens for a store address, followed by the application identifier")
 if(TARGET backend_sdl)
   target_compile_definitions(backend_sdl PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
-endif()
 
-# The window's real size on X11, which SDL misjudges when full screen is asked for and not
-# granted (no window manager).
-if(TARGET backend_sdl)
+  # The window's real size on X11, which SDL misjudges when full screen is asked for and not
+  # granted (no window manager).
   pkg_check_modules(X11 IMPORTED_TARGET x11)
   if(X11_FOUND)
     target_link_libraries(backend_sdl PRIVATE PkgConfig::X11)
