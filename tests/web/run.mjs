@@ -183,6 +183,35 @@ test('share without a share sheet: the text goes to the clipboard and the page s
   await ctx.close();
 });
 
+test('install: chromium finds the site installable (manifest, icons, service worker)', async (_browser, url) => {
+  const profile = fs.mkdtempSync(path.join(outDir, 'profile-'));
+  // Incognito contexts never install, so this one has a profile of its own.
+  const ctx = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, headless: true,
+    args: launchArgs(), ...PHONE });
+  try {
+    const page = await ctx.newPage();
+    await page.goto(url);
+    await started(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await ctx.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    check(manifest.errors.length === 0, 'manifest errors: ' + JSON.stringify(manifest.errors));
+    const m = JSON.parse(manifest.data);
+    check(m.name === '旅館からの脱出' && m.display === 'standalone' && m.orientation === 'portrait' && m.theme_color,
+      'manifest says ' + manifest.data);
+    let errors = [];
+    for (let i = 0; i < 20; i++) {
+      errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+      if (errors.length === 0) break;
+      await page.waitForTimeout(250);
+    }
+    check(errors.length === 0, 'not installable: ' + JSON.stringify(errors));
+  } finally {
+    await ctx.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
 test('offline: after one visit a reload without the network still starts the game', async (browser, url, server) => {
   const ctx = await browser.newContext(PHONE);
   const page = await ctx.newPage();
@@ -306,9 +335,9 @@ test('landscape and resize: the canvas refits', async (browser, url) => {
   await ctx.close();
 });
 
+const chromiumPath = process.env.MZ_CHROMIUM || '/usr/bin/chromium';
 const server = await serve(siteDir);
-const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: launchArgs() });
+const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: launchArgs() });
 let failures = 0;
 for (const t of tests) {
   const t0 = Date.now();
