@@ -1,5 +1,7 @@
 #include "rooms/Room.h"
 
+#include <algorithm>
+
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "rooms/common/RoomProgress.h"
@@ -10,6 +12,13 @@ namespace mz {
 namespace {
 constexpr float kHintSize = 72, kHintMargin = 8, kHintStep = 80;
 }  // namespace
+
+int RoomTable::hintButtons() const {
+    int n = 1;
+    for (const HintRow& row : hints)
+        if (row.index != HintRow::EVERY_INDEX) n = std::max(n, row.index + 1);
+    return n;
+}
 
 Room::Room(RoomTable table) : table_(std::move(table)) {}
 
@@ -23,8 +32,8 @@ RectTransform Room::hintButtonRect(int i) {
 
 void Room::bind(Binder& b) {
     RoomRootMgr::bind(b);
-    hintBtns.assign(std::size_t(table_.hintButtons), nullptr);
-    for (int i = 0; i < table_.hintButtons; ++i) {
+    hintBtns.assign(std::size_t(table_.hintButtons()), nullptr);
+    for (int i = 0; i < int(hintBtns.size()); ++i) {
         std::string name = "hintBtn" + std::to_string(i + 1);
         b.field(name.c_str(), hintBtns[std::size_t(i)], Binder::Need::Button);
         View* btn = hintBtns[std::size_t(i)];
@@ -43,12 +52,13 @@ void Room::bind(Binder& b) {
 void Room::validate(SceneCheck& check) {
     RoomRootMgr::validate(check);
     for (const HintRow& row : table_.hints)
-        if (row.index != HintRow::EVERY_INDEX && (row.index < 0 || row.index >= table_.hintButtons))
+        if (row.index != HintRow::EVERY_INDEX && row.index < 0)
             check.error(view(), "hintBtn" + std::to_string(row.index + 1), "a hint row needs its button");
     // A button the room does not know would be left shown whatever the hint mode.
-    std::string extra = "hintBtn" + std::to_string(table_.hintButtons + 1);
+    const int buttons = table_.hintButtons();
+    std::string extra = "hintBtn" + std::to_string(buttons + 1);
     if (view() && view()->find(extra))
-        check.error(view(), extra, "the room has " + std::to_string(table_.hintButtons) + " hint button(s)");
+        check.error(view(), extra, "the room has " + std::to_string(buttons) + " hint button(s)");
 }
 
 bool Room::lying(const char* item) const { return itemState(mgr, item) == 0; }

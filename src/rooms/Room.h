@@ -34,10 +34,12 @@ struct Pickup {
 };
 
 struct RoomTable {
-    int hintButtons = 1;  // hintBtn1 .. hintBtnN
     std::vector<HintRow> hints;
     std::vector<Remark> remarks;
     std::vector<Pickup> pickups;
+
+    // hintBtn1 .. hintBtnN: one for each index the rows answer, and one at least.
+    int hintButtons() const;
 };
 
 class Room : public RoomRootMgr {

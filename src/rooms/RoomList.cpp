@@ -105,8 +105,7 @@ void registerRooms(ControllerRegistry& r) {
     r.add<RoomMgr_E_1_1>("RoomMgr_E_1_1");      // the safe's ten switches
     r.add<RoomMgr_E_2>("RoomMgr_E_2");          // the floor where the futon is laid
     plain(r, "RoomMgr_E_2_1",                   // the ceiling, lying on the futon: 4 2 3 2 battens
-          {.hintButtons = 2,
-           .hints = {{0, "不規則な天井ですね"}, {1, "あの四角は照明だったんですね", Const::HINT_E_2_1}}});
+          {.hints = {{0, "不規則な天井ですね"}, {1, "あの四角は照明だったんですね", Const::HINT_E_2_1}}});
     r.add<RoomMgr_F>("RoomMgr_F");              // the socket and cabinet wall
     r.add<RoomMgr_F_1>("RoomMgr_F_1");          // the wall socket for the lamp
     plain(r, "RoomMgr_F_1_1",                   // the writing in the lamp light: △ I
@@ -129,8 +128,7 @@ void registerRooms(ControllerRegistry& r) {
     plain(r, "RoomMgr_H",                       // the alcove wall, the lamp on its shelf
           {.pickups = {{"lightImg", Const::ITEM_LUMP, false}}});
     plain(r, "RoomMgr_H_1",                     // the alcove with the hanging scroll
-          {.hintButtons = 2,
-           .hints = {{0, "掛け軸が大事です"}, {1, "掛け軸の上を見てみましょう", Const::HINT_H_1}},
+          {.hints = {{0, "掛け軸が大事です"}, {1, "掛け軸の上を見てみましょう", Const::HINT_H_1}},
            .pickups = {{"lightImg", Const::ITEM_LUMP, false}}});
     plain(r, "RoomMgr_H_1_1",                   // the shelf above the scroll, where the lamp is taken
           {.pickups = {{"lightImg", Const::ITEM_LUMP}}});

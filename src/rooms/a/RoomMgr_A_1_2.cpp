@@ -8,8 +8,7 @@
 namespace mz {
 
 RoomMgr_A_1_2::RoomMgr_A_1_2()
-    : Room({.hintButtons = 4,
-            .hints = {{0, "そのうちかかってくるかもしれませんね"},
+    : Room({.hints = {{0, "そのうちかかってくるかもしれませんね"},
                       {1, "貴重品は金庫に"},
                       {2, "マヌケ タヌキ バトルに注目", Const::HINT_A_1_2_A},
                       {3, "まヌケ たヌキ ばトル", Const::HINT_A_1_2_B}}}) {

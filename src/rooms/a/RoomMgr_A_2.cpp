@@ -9,8 +9,7 @@
 namespace mz {
 
 RoomMgr_A_2::RoomMgr_A_2()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "このままでは枯れてしまいますね"},
+    : Room({.hints = {{0, "このままでは枯れてしまいますね"},
                       {1, "水を入れましょう", Const::HINT_A_2_A},
                       {2, "4つの数字の順番は関係ありません", Const::HINT_A_2_B}}}) {}
 

@@ -7,8 +7,7 @@
 namespace mz {
 
 RoomMgr_A_5::RoomMgr_A_5()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "「ます」がないのは都合が悪いから？"},
+    : Room({.hints = {{0, "「ます」がないのは都合が悪いから？"},
                       {1, "横4文字で縦が5行ですね", Const::HINT_A_5_A},
                       {2, "同じ色の障子が気になります", Const::HINT_A_5_B}}}) {}
 

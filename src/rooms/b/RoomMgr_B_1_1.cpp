@@ -10,8 +10,7 @@
 namespace mz {
 
 RoomMgr_B_1_1::RoomMgr_B_1_1()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "一見何も入ってなさそうですね"},
+    : Room({.hints = {{0, "一見何も入ってなさそうですね"},
                       {1, "微妙に縦線が入ってるような"},
                       {2, "線に沿ってギコギコギコ", Const::HINT_B_1_1}}}) {}
 

@@ -10,8 +10,7 @@
 namespace mz {
 
 RoomMgr_B_1_2::RoomMgr_B_1_2()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "2つの穴がありますね"},
+    : Room({.hints = {{0, "2つの穴がありますね"},
                       {1, "何かをつけましょう"},
                       {2, "あの取っ手を", Const::HINT_B_1_2}}}) {}
 

@@ -10,8 +10,7 @@
 namespace mz {
 
 RoomMgr_B_1_2_1::RoomMgr_B_1_2_1()
-    : Room({.hintButtons = 2,
-            .hints = {{0, "あのペットボトル欲しいですね"},
+    : Room({.hints = {{0, "あのペットボトル欲しいですね"},
                       {1, "手が届かないので、長いものを使いましょう", Const::HINT_B_1_2_1}}}) {}
 
 void RoomMgr_B_1_2_1::bindRoom(Binder& b) {

@@ -11,8 +11,7 @@
 namespace mz {
 
 RoomMgr_B_1_3::RoomMgr_B_1_3()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "黒い線が重要です"},
+    : Room({.hints = {{0, "黒い線が重要です"},
                       {1, "白は使いません"},
                       {2, "あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3}}}) {
     lock.onTurn = [this](const std::vector<int>& values) {

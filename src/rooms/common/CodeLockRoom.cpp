@@ -9,7 +9,7 @@
 namespace mz {
 
 CodeLockRoom::CodeLockRoom(Opening opening, std::vector<HintRow> hints)
-    : Room({int(hints.size()), std::move(hints)}), opening_(std::move(opening)), inputArray(opening_.start) {
+    : Room({.hints = std::move(hints)}), opening_(std::move(opening)), inputArray(opening_.start) {
     lock.onTurn = [this](const std::vector<int>& values) {
         lockTurned(*this, *mgr, btns, values == opening_.answer, opening_.opens);
     };

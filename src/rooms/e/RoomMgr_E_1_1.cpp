@@ -10,8 +10,7 @@
 namespace mz {
 
 RoomMgr_E_1_1::RoomMgr_E_1_1()
-    : Room({.hintButtons = 3,
-            .hints = {{0, "消す文字は3種類です"},
+    : Room({.hints = {{0, "消す文字は3種類です"},
                       {1, "女将さんが電話で言った謎の言葉", Const::HINT_E_1_1_A},
                       {2, "抜いて、抜いて、取りましょう", Const::HINT_E_1_1_B}}}) {}
 

@@ -8,8 +8,7 @@
 namespace mz {
 
 RoomMgr_E_2::RoomMgr_E_2()
-    : Room({.hintButtons = 2,
-            .hints = {{0, "四角いものを"},
+    : Room({.hints = {{0, "四角いものを"},
                       {1, "布団を敷いて休みましょう", Const::HINT_E_2}}}) {}
 
 void RoomMgr_E_2::bindRoom(Binder& b) {

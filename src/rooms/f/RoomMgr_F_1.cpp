@@ -8,8 +8,7 @@
 namespace mz {
 
 RoomMgr_F_1::RoomMgr_F_1()
-    : Room({.hintButtons = 2,
-            .hints = {{0, "せっかくなのでなにか挿しましょう"},
+    : Room({.hints = {{0, "せっかくなのでなにか挿しましょう"},
                       {1, "少し明るくしましょう", Const::HINT_F_1}}}) {}
 
 void RoomMgr_F_1::bindRoom(Binder& b) {

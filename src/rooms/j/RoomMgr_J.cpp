@@ -7,8 +7,7 @@
 namespace mz {
 
 RoomMgr_J::RoomMgr_J()
-    : Room({.hintButtons = 2,
-            .hints = {{0, "よーーーくみましょう"},
+    : Room({.hints = {{0, "よーーーくみましょう"},
                       {1, "右下に何か挟まってます", Const::HINT_J}}}) {}
 
 void RoomMgr_J::bindRoom(Binder& b) {

@@ -8,8 +8,7 @@
 namespace mz {
 
 RoomMgr_J_1::RoomMgr_J_1()
-    : Room({.hintButtons = 2,
-            .hints = {{0, "裸足で出るのはちょっと"},
+    : Room({.hints = {{0, "裸足で出るのはちょっと"},
                       {1, "下駄を探しましょう", Const::HINT_J_1}}}) {}
 
 void RoomMgr_J_1::bindRoom(Binder& b) {
