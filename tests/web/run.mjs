@@ -168,11 +168,12 @@ test('background: a hidden page pauses like a minimised window, stores the play 
   await ctx.close();
 });
 
-test('share without a share sheet: the text goes to the clipboard and the page says so', async (browser, url) => {
+test('share: to the share sheet with the icon where it takes files, else to the clipboard with a notice', async (browser, url) => {
   const ctx = await browser.newContext({ ...PHONE, permissions: ['clipboard-read', 'clipboard-write'] });
   const page = await ctx.newPage();
   await page.goto(url);
   await started(page);
+  await page.waitForTimeout(500);  // the icon is fetched ahead, so the share can happen inside the tap
   await page.evaluate(() => { Object.defineProperty(navigator, 'share', { value: undefined, configurable: true }); });
   await page.evaluate(() => globalThis.MZ.share('旅館から脱出した！', 'https://mizunagi.example/ryokan'));
   await page.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 3000 });
@@ -180,6 +181,17 @@ test('share without a share sheet: the text goes to the clipboard and the page s
     [await navigator.clipboard.readText(), document.getElementById('notice').textContent]);
   check(clip === '旅館から脱出した！\nhttps://mizunagi.example/ryokan', `clipboard holds ${JSON.stringify(clip)}`);
   check(said === 'クリップボードにコピーしました', `the notice says ${JSON.stringify(said)}`);
+  // With a share sheet that takes files: text, address and the icon picture go to it.
+  const shared = await page.evaluate(async () => {
+    let got = null;
+    Object.defineProperty(navigator, 'share', { configurable: true, value: (d) => { got = d; return Promise.resolve(); } });
+    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (d) => !!d.files });
+    globalThis.MZ.share('旅館から脱出した！', 'https://mizunagi.example/ryokan');
+    const f = got && got.files && got.files[0];
+    return got && { text: got.text, url: got.url, file: f && f.name, type: f && f.type, size: f && f.size };
+  });
+  check(shared && shared.text === '旅館から脱出した！' && shared.url === 'https://mizunagi.example/ryokan' &&
+    shared.file === 'icon.png' && shared.type === 'image/png' && shared.size > 1000, `the share sheet got ${JSON.stringify(shared)}`);
   await ctx.close();
 });
 
@@ -210,6 +222,29 @@ test('install: chromium finds the site installable (manifest, icons, service wor
     await ctx.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+});
+
+test('addresses: a store address opens the store\'s web page in a new tab, the privacy page as it is', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  // Nothing leaves this machine: every outside address is answered here.
+  await ctx.route(/^https:\/\//, (r) => r.fulfill({ status: 200, contentType: 'text/html', body: 'ok' }));
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  const opened = [];
+  for (const key of ['PRE', 'PRIVACY']) {
+    const tab = ctx.waitForEvent('page', { timeout: 5000 });
+    await touch(page, 'TitleMgr', 'PushBtn', key);
+    const p = await tab;
+    await p.waitForLoadState('domcontentloaded').catch(() => {});
+    opened.push(p.url());
+    await p.close();
+  }
+  check(/^https:\/\/play\.google\.com\/store\/apps\/details\?id=jp\.mizunagi\.onsen$/.test(opened[0]),
+    `the other game's store address opened ${opened[0]}`);
+  check(opened[1] === 'https://mizunagi.example/privacy', `the privacy page opened ${opened[1]}`);
+  check(await page.evaluate(() => document.getElementById('notice').hidden), 'a notice says the page did not open');
+  await ctx.close();
 });
 
 test('offline: after one visit a reload without the network still starts the game', async (browser, url, server) => {
