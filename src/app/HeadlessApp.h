@@ -43,7 +43,6 @@ public:
     UrlOpener& url() { return url_; }
     const std::string& dataDir() const { return dataDir_; }
     const AssetCatalog& assets() const { return assets_; }
-    const std::string& firstScene() const { return firstScene_; }
 
 private:
     bool openPrefs(std::string& error);
