@@ -70,6 +70,19 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   const fit = await page.evaluate(() => { const c = document.getElementById('game'); return [c.width, c.height]; });
   check(fit[0] === 1170 && fit[1] === 2532, `canvas is ${fit} pixels, not the phone's 1170 x 2532`);
 
+  // The page does not zoom, scroll, bounce, select or offer a long-press menu on the game.
+  const page1 = await page.evaluate(() => {
+    const c = document.getElementById('game');
+    const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    c.dispatchEvent(menu);
+    const st = getComputedStyle(c), body = getComputedStyle(document.body);
+    return { touch: st.touchAction, select: body.userSelect || body.webkitUserSelect, menu: menu.defaultPrevented,
+      overscroll: getComputedStyle(document.documentElement).overscrollBehaviorY,
+      zoom: document.querySelector('meta[name=viewport]').content };
+  });
+  check(page1.touch === 'none' && page1.select === 'none' && page1.menu && page1.overscroll === 'none' &&
+    /user-scalable=no/.test(page1.zoom), 'the page still reacts to gestures: ' + JSON.stringify(page1));
+
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await page.waitForTimeout(1000);
   // The first tap unlocked the sound and was heard.
@@ -88,6 +101,14 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   check(having && having.includes('ITEM_YUNOMI'), `the bar was not stored with the teacup: ${having}`);
   await touch(page, 'GameMgr', 'PushRootBtn', '5');
   await page.waitForTimeout(400);
+  // The desktop's keys: Esc opens the settings and closes them again.
+  const settingsOpen = () => page.evaluate(() => !!globalThis.mizunagiFindButton('GameMgr', 'PushRootBtn', '6'));
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  check(await settingsOpen(), 'Esc did not open the settings');
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  check(!(await settingsOpen()), 'Esc did not close the settings');
   const slot = await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'));
   check(slot, 'no first inventory slot');
   const clip = { x: slot.x - 25, y: slot.y - 25, width: 50, height: 50 };
