@@ -510,8 +510,6 @@
     });
     const font = new FontFace(FONT, 'url(' + site.font + ')');
     const mark = (name) => () => performance.mark('mizunagi-' + name);
-    // The title's sounds come with it, so the very first tap is heard.
-    site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
     const fontReady = font.load().then((f) => { document.fonts.add(f); step(1); }).then(mark('font'));
     await Promise.all([runtimeReady.then(() => step(gameWeight)).then(mark('runtime')), fontReady,
       loadPictures(first, () => step(1)).then(mark('pictures'))]);
@@ -528,6 +526,8 @@
     MZ.started = true;
     last = performance.now();
     wake();
+    // The title's sounds right away, so the very first tap is heard.
+    site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
     // What later scenes need comes while the title is shown.
     fetchIcon();
     setTimeout(() => {
