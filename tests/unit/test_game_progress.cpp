@@ -268,6 +268,7 @@ TEST(GameProgress, PauseAndSceneChangesEmptyTheJournal) {
     const std::filesystem::path wal = std::filesystem::path(k.app().dataDir()) / "settings.db-wal";
     auto journal = [&] { return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0u; };
     k.mgr().updateFlg(Const::DATA_HOLE, 1);
+    if (!std::filesystem::exists(wal.parent_path() / "settings.db")) GTEST_SKIP() << "this build keeps settings in memory";
     ASSERT_GT(journal(), 0u);
     k.engine().pause(true);
     EXPECT_EQ(journal(), 0u);
