@@ -223,14 +223,14 @@
       fontFor(measure, px);
       return measure.measureText(s).width;
     },
-    block(id, w, h, px, outline, ascent, spec) {
+    block(id, w, h, px, outline, ascent, lines) {
       const c = document.createElement('canvas');
       c.width = w;
       c.height = h;
       const x = c.getContext('2d');
       fontFor(x, px);
       x.textBaseline = 'alphabetic';
-      for (const [lx, ly, whole, runs] of JSON.parse(spec)) {
+      for (const [lx, ly, whole, runs] of JSON.parse(lines)) {
         if (outline > 0 && whole) {
           x.lineJoin = 'round';
           x.lineWidth = outline * 2;

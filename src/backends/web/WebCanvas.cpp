@@ -39,8 +39,8 @@ EM_JS(void, mzQuad, (int sprite, int block, float cx, float cy, float w, float h
 });
 EM_JS(float, mzAdvance, (int px, int cp), { return globalThis.MZ.gfx.advance(px, cp); });
 EM_JS(float, mzRunWidth, (int px, const char* s), { return globalThis.MZ.gfx.runWidth(px, UTF8ToString(s)); });
-EM_JS(void, mzBlock, (int id, int w, int h, int px, int outline, float ascent, const char* spec), {
-    globalThis.MZ.gfx.block(id, w, h, px, outline, ascent, UTF8ToString(spec));
+EM_JS(void, mzBlock, (int id, int w, int h, int px, int outline, float ascent, const char* lines), {
+    globalThis.MZ.gfx.block(id, w, h, px, outline, ascent, UTF8ToString(lines));
 });
 EM_JS(void, mzBlockFree, (int id), { globalThis.MZ.gfx.blockFree(id); });
 
@@ -107,7 +107,7 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
     b.used = draws_;
     if (lay.anyInk && lay.w > 0 && lay.h > 0) {
         // [[x, y, "whole line for the outline", [[x, "#rrggbbaa", "run"], ...]], ...]
-        nlohmann::json spec = nlohmann::json::array();
+        nlohmann::json lines = nlohmann::json::array();
         for (const TextBlockLine& line : lay.lines) {
             if (line.runs.empty()) continue;
             nlohmann::json runs = nlohmann::json::array();
@@ -117,7 +117,7 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
                               byte(run.color.b), byte(run.color.a));
                 runs.push_back({run.x, col, run.utf8});
             }
-            spec.push_back({line.x, line.y, outlinePx ? line.whole : std::string(), runs});
+            lines.push_back({line.x, line.y, outlinePx ? line.whole : std::string(), runs});
         }
         b.id = nextBlock_++;
         b.w = lay.w;
@@ -125,7 +125,7 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
         b.pad = lay.pad;
         b.inkX = lay.inkX;
         b.inkW = lay.inkW;
-        std::string text = spec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string text = lines.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), text.c_str());
     }
     auto& slot = blocks_[key];
