@@ -4,6 +4,7 @@
 //   first title frame after navigation, headless chromium, phone viewport, 4x CPU slowdown;
 //   main-thread time per frame while the story animates; main-thread time of an idle page.
 //   node bench/web/bench.mjs [SITE_DIR]      (tools/build-web.sh first; npm ci in tests/web)
+//   MZ_BENCH_GPU=1 node bench/web/bench.mjs  the same with a software GPU, as a phone draws
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -31,8 +32,13 @@ const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 const server = await serve(siteDir);
+// MZ_BENCH_GPU=1: a software GPU (SwiftShader) in chromium's GPU process stands in for a phone's,
+// so the canvas is rastered off the main thread as on a phone; without it everything is.
+const gpuArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-gpu-rasterization',
+  '--ignore-gpu-blocklist'];
+const args = process.env.MZ_BENCH_GPU ? [...launchArgs().filter((a) => a !== '--disable-gpu'), ...gpuArgs] : launchArgs();
 const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: launchArgs() });
+  headless: true, args });
 
 async function freshPage(throttle) {
   const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
