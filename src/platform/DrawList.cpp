@@ -170,9 +170,29 @@ QuadPlacement placeQuad(const Affine& m, Box box) {
     return q;
 }
 
+std::optional<PixelQuad> placeQuadPixels(const Affine& m, Box box, const Viewport& vp) {
+    QuadPlacement q = placeQuad(m, box);
+    if (!q.ok) return std::nullopt;
+    float w = q.w * vp.k, h = q.h * vp.k;
+    if (w < 0.01f || h < 0.01f) return std::nullopt;
+    Vec2 c = vp.toPixels(q.center);
+    float rad = 0.5f * std::hypot(w, h);
+    if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return std::nullopt;
+    return PixelQuad{c, w, h, q.angle, q.flipV};
+}
+
 float textPixelScale(const Affine& m, float unitsToPixels) {
     float det = std::fabs(m.a * m.d - m.b * m.c);
     return unitsToPixels * std::sqrt(det);
+}
+
+TextPixels textPixels(const TextComp& t, const Affine& m, Box box, float unitsToPixels) {
+    TextPixels out;
+    out.px = std::min(int(std::lround(t.size * textPixelScale(m, unitsToPixels))), 400);
+    if (out.px < 2) return out;
+    out.unit = t.size / float(out.px);
+    out.wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / out.unit + 0.5f))) : 0;
+    return out;
 }
 
 Vec2 textBlockOrigin(const TextComp& t, Box box, float tw, float th, float pad) {

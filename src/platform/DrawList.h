@@ -5,6 +5,7 @@
 // the browser cannot drift apart.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,27 @@ struct QuadPlacement {
 };
 QuadPlacement placeQuad(const Affine& m, Box box);
 
+// The same in output pixels; nothing for a quad that is flat, under a hundredth of a pixel
+// across or wholly off the output.
+struct PixelQuad {
+    Vec2 center;
+    float w = 0, h = 0;
+    float angle = 0;  // degrees, counter-clockwise
+    bool flipV = false;
+};
+std::optional<PixelQuad> placeQuadPixels(const Affine& m, Box box, const Viewport& vp);
+
 // Pixels of font size for a text drawn through `m` at `unitsToPixels`.
 float textPixelScale(const Affine& m, float unitsToPixels);
+
+// The font size (at most 400) and wrap width a text is laid out at when drawn through `m`,
+// with `unit` local units per laid-out pixel. `px` under 2 is too small to draw.
+struct TextPixels {
+    int px = 0;
+    int wrapPx = 0;
+    float unit = 0;
+};
+TextPixels textPixels(const TextComp& t, const Affine& m, Box box, float unitsToPixels);
 
 // Where a laid-out text block of blockW x blockH local units (with `pad` units of outline
 // around the glyphs) sits inside its box, as the text's alignment says: the lower-left corner.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/TextLayout.h"
 
@@ -45,6 +46,20 @@ TextBlockLayout layoutTextBlock(const TextComp& t, int wrapPx, int outlinePx, co
         line.y = outlinePx + int(li) * skip;
     }
     return out;
+}
+
+int textOutlinePx(const TextComp& t, int px) { return t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0; }
+
+std::string textBlockKey(const TextComp& t, int px, int wrapPx) {
+    auto byte = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::string key = t.text;
+    key += '\x1f';
+    char tail[96];
+    std::snprintf(tail, sizeof tail, "%d|%d|%d|%02x%02x%02x|%d|%d|%d", px, wrapPx, t.wrap ? 1 : 0, byte(t.color.r),
+                  byte(t.color.g), byte(t.color.b), int(t.halign), t.outline ? 1 : 0,
+                  int(std::lround(t.lineSpacing * 1000)));
+    key += tail;
+    return key;
 }
 
 }  // namespace mz

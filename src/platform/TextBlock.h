@@ -2,8 +2,10 @@
 // A text element laid out in pixels for one font size: its lines, their coloured runs and
 // where each sits in the block. Shared by the window, the screenshots and the browser, which
 // differ only in how they measure and draw glyphs.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -41,5 +43,30 @@ struct TextMeasure {
 
 // `wrapPx`: the box width in pixels (ignored unless the text wraps); `outlinePx`: the rim.
 TextBlockLayout layoutTextBlock(const TextComp& t, int wrapPx, int outlinePx, const TextMeasure& m);
+
+// The width of the dark rim around a text's glyphs at `px`; 0 for a text without one.
+int textOutlinePx(const TextComp& t, int px);
+
+// What a laid-out block is cached under: everything that changes its pixels.
+std::string textBlockKey(const TextComp& t, int px, int wrapPx);
+
+// Glyph advances by font size, measured once each.
+class AdvanceCache {
+public:
+    template <class Measure>
+    int get(int px, char32_t cp, Measure measure) {
+        std::uint64_t key = (std::uint64_t(unsigned(px)) << 32) | cp;
+        auto it = advances_.find(key);
+        if (it != advances_.end()) return it->second;
+        int adv = measure();
+        if (advances_.size() > 20000) advances_.clear();
+        advances_[key] = adv;
+        return adv;
+    }
+    void clear() { advances_.clear(); }
+
+private:
+    std::unordered_map<std::uint64_t, int> advances_;
+};
 
 }  // namespace mz

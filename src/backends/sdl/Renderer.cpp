@@ -235,24 +235,15 @@ TTF_Font* Renderer::font(int px, int outline) {
 }
 
 int Renderer::advance(TTF_Font* f, int px, char32_t cp) {
-    std::uint64_t key = (std::uint64_t(unsigned(px)) << 32) | cp;
-    auto it = advances_.find(key);
-    if (it != advances_.end()) return it->second;
-    int minx, maxx, miny, maxy, adv = 0;
-    if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
-    if (advances_.size() > 20000) advances_.clear();
-    advances_[key] = adv;
-    return adv;
+    return advances_.get(px, cp, [&] {
+        int minx, maxx, miny, maxy, adv = 0;
+        if (TTF_GlyphMetrics32(f, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+        return adv;
+    });
 }
 
 const Renderer::TextTex* Renderer::textTexture(const TextComp& t, int px, int wrapPx) {
-    std::string key = t.text;
-    key += '\x1f';
-    char tail[96];
-    std::snprintf(tail, sizeof tail, "%d|%d|%d|%02x%02x%02x|%d|%d|%d", px, wrapPx, t.wrap ? 1 : 0, byte(t.color.r),
-                  byte(t.color.g), byte(t.color.b), int(t.halign), t.outline ? 1 : 0,
-                  int(std::lround(t.lineSpacing * 1000)));
-    key += tail;
+    std::string key = textBlockKey(t, px, wrapPx);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = draws_;
@@ -261,7 +252,7 @@ const Renderer::TextTex* Renderer::textTexture(const TextComp& t, int px, int wr
     TextTex out;
     out.used = draws_;
     TTF_Font* f = font(px, 0);
-    int outlinePx = t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0;
+    int outlinePx = textOutlinePx(t, px);
     TTF_Font* fo = outlinePx ? font(px, outlinePx) : nullptr;
     if (f) {
         TextMeasure measure;
@@ -384,11 +375,10 @@ void Renderer::execute(const DrawItem& it, const AssetCatalog& assets, const Vie
 std::optional<Renderer::PlacedText> Renderer::placeText(const TextComp& t, const Affine& m, Box box,
                                                        const Viewport& vp) {
     if (t.text.empty() || t.size <= 0) return std::nullopt;
-    int px = std::min(int(std::lround(t.size * textPixelScale(m, vp.k))), 400);
-    if (px < 2) return std::nullopt;
-    float u = t.size / float(px);  // local units per texture pixel
-    int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
-    const TextTex* tt = textTexture(t, px, wrapPx);
+    TextPixels tp = textPixels(t, m, box, vp.k);
+    if (tp.px < 2) return std::nullopt;
+    float u = tp.unit;  // local units per texture pixel
+    const TextTex* tt = textTexture(t, tp.px, tp.wrapPx);
     if (!tt) return std::nullopt;
     float tw = tt->w * u, th = tt->h * u, pad = tt->pad * u;
     Vec2 o = textBlockOrigin(t, box, tw, th, pad);
@@ -417,15 +407,12 @@ void Renderer::drawText(const TextComp& t, const Affine& m, Box box, float alpha
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Affine& m, Box box, Color mod, bool opaque,
                         bool pixelExact, const Viewport& vp) {
-    QuadPlacement q = placeQuad(m, box);
-    if (!q.ok) return;
-    float w = q.w * vp.k, h = q.h * vp.k;
-    if (w < 0.01f || h < 0.01f) return;
-    Vec2 c = vp.toPixels(q.center);
-    float rad = 0.5f * std::hypot(w, h);
-    if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return;
-    float angle = q.angle;
-    bool flipV = q.flipV;
+    std::optional<PixelQuad> q = placeQuadPixels(m, box, vp);
+    if (!q) return;
+    float w = q->w, h = q->h;
+    Vec2 c = q->center;
+    float angle = q->angle;
+    bool flipV = q->flipV;
     bool axis = std::fabs(angle) < 0.01f && !flipV;
     Uint8 R = byte(mod.r), G = byte(mod.g), B = byte(mod.b), A = byte(mod.a);
     if (A == 0) return;

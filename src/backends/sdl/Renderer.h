@@ -12,6 +12,7 @@
 
 #include "backends/sdl/Fonts.h"
 #include "platform/DrawList.h"
+#include "platform/TextBlock.h"
 #include "platform/View.h"
 
 namespace mz {
@@ -94,7 +95,7 @@ private:
         std::uint64_t used = 0;
     };
     std::map<std::pair<int, int>, FontEntry> fonts_;
-    std::unordered_map<std::uint64_t, int> advances_;
+    AdvanceCache advances_;
     std::map<std::string, bool> missingReported_;
 };
 

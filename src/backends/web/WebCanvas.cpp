@@ -72,32 +72,18 @@ WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
     return s;
 }
 
-int WebCanvas::advance(int px, char32_t cp) {
-    std::uint64_t key = (std::uint64_t(unsigned(px)) << 32) | cp;
-    auto it = advances_.find(key);
-    if (it != advances_.end()) return it->second;
-    int adv = int(std::lround(mzAdvance(px, int(cp))));
-    if (advances_.size() > 20000) advances_.clear();
-    advances_[key] = adv;
-    return adv;
-}
-
 const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) {
-    std::string key = t.text;
-    key += '\x1f';
-    char tail[96];
-    std::snprintf(tail, sizeof tail, "%d|%d|%d|%02x%02x%02x|%d|%d|%d", px, wrapPx, t.wrap ? 1 : 0, byte(t.color.r),
-                  byte(t.color.g), byte(t.color.b), int(t.halign), t.outline ? 1 : 0,
-                  int(std::lround(t.lineSpacing * 1000)));
-    key += tail;
+    std::string key = textBlockKey(t, px, wrapPx);
     auto it = blocks_.find(key);
     if (it != blocks_.end()) {
         it->second.used = draws_;
         return it->second.id >= 0 ? &it->second : nullptr;
     }
-    int outlinePx = t.outline ? std::max(1, int(std::lround(px / 14.0))) : 0;
+    int outlinePx = textOutlinePx(t, px);
     TextMeasure m;
-    m.advance = [&](char32_t cp) { return advance(px, cp); };
+    m.advance = [&](char32_t cp) {
+        return advances_.get(px, cp, [&] { return int(std::lround(mzAdvance(px, int(cp)))); });
+    };
     m.runWidth = [&](const std::string& run) { return int(std::lround(mzRunWidth(px, run.c_str()))); };
     int ascent = int(std::lround(metrics_.ascent * px)), descent = int(std::lround(metrics_.descent * px));
     m.fontHeight = ascent + descent;
@@ -205,11 +191,10 @@ void WebCanvas::execute(const DrawItem& it, const Viewport& vp) {
 }
 
 void WebCanvas::drawText(const TextComp& t, const Affine& m, Box box, float alpha, const Viewport& vp) {
-    int px = std::min(int(std::lround(t.size * textPixelScale(m, vp.k))), 400);
-    if (px < 2) return;
-    float u = t.size / float(px);  // local units per block pixel
-    int wrapPx = t.wrap ? std::max(1, int(std::floor(box.w / u + 0.5f))) : 0;
-    const Block* b = block(t, px, wrapPx);
+    TextPixels tp = textPixels(t, m, box, vp.k);
+    if (tp.px < 2) return;
+    float u = tp.unit;  // local units per block pixel
+    const Block* b = block(t, tp.px, tp.wrapPx);
     if (!b) return;
     float tw = b->w * u, th = b->h * u, pad = b->pad * u;
     Vec2 o = textBlockOrigin(t, box, tw, th, pad);
@@ -221,18 +206,15 @@ void WebCanvas::drawText(const TextComp& t, const Affine& m, Box box, float alph
 
 void WebCanvas::quad(int spriteId, int blockId, const Affine& m, Box box, Color mod, bool pixelExact, int texW,
                      int texH, const Viewport& vp) {
-    QuadPlacement q = placeQuad(m, box);
-    if (!q.ok) return;
-    float w = q.w * vp.k, h = q.h * vp.k;
-    if (w < 0.01f || h < 0.01f) return;
-    Vec2 c = vp.toPixels(q.center);
-    float rad = 0.5f * std::hypot(w, h);
-    if (c.x + rad < 0 || c.y + rad < 0 || c.x - rad > vp.outW || c.y - rad > vp.outH) return;
+    std::optional<PixelQuad> q = placeQuadPixels(m, box, vp);
+    if (!q) return;
+    float w = q->w, h = q->h;
+    Vec2 c = q->center;
     if (byte(mod.a) == 0) return;
-    bool axis = std::fabs(q.angle) < 0.01f && !q.flipV;
+    bool axis = std::fabs(q->angle) < 0.01f && !q->flipV;
     bool exact = pixelExact && axis && std::fabs(w - texW) < 1.5f && std::fabs(h - texH) < 1.5f;
     if (spriteId < 0 && blockId == 0) {
-        if (std::fabs(std::remainder(q.angle, 180.0f)) < 0.01f) {
+        if (std::fabs(std::remainder(q->angle, 180.0f)) < 0.01f) {
             // A flipped or half-turned rectangle covers the same pixels; snapped like the desktop.
             float x0 = std::round(c.x - w / 2), x1 = std::round(c.x + w / 2);
             float y0 = std::round(c.y - h / 2), y1 = std::round(c.y + h / 2);
@@ -247,8 +229,8 @@ void WebCanvas::quad(int spriteId, int blockId, const Affine& m, Box box, Color 
         return;
     }
     if (spriteId < 0 && blockId <= 0) return;
-    mzQuad(spriteId, blockId, c.x, c.y, exact ? float(texW) : w, exact ? float(texH) : h, axis ? 0.0f : q.angle,
-           q.flipV ? 1 : 0, mod.r, mod.g, mod.b, mod.a, axis ? 1 : 0);
+    mzQuad(spriteId, blockId, c.x, c.y, exact ? float(texW) : w, exact ? float(texH) : h, axis ? 0.0f : q->angle,
+           q->flipV ? 1 : 0, mod.r, mod.g, mod.b, mod.a, axis ? 1 : 0);
 }
 
 }  // namespace mz

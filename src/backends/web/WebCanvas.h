@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/DrawList.h"
+#include "platform/TextBlock.h"
 
 namespace mz {
 
@@ -41,7 +42,6 @@ private:
     };
 
     Sprite& sprite(const std::string& name);
-    int advance(int px, char32_t cp);
     const Block* block(const TextComp& t, int px, int wrapPx);
     void execute(const DrawItem& it, const Viewport& vp);
     // An opaque, unrotated picture or fill over the whole canvas.
@@ -55,7 +55,7 @@ private:
     DrawList list_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_map<std::string, Block> blocks_;
-    std::unordered_map<std::uint64_t, int> advances_;
+    AdvanceCache advances_;
     std::uint64_t draws_ = 0;
     int nextBlock_ = 1;
     bool complete_ = true;
