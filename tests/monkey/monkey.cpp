@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "../unit/StoreBackedApp.h"
+#include "../unit/TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
 #include "core/Const.h"
@@ -25,6 +27,8 @@
 #include "services/TimeMgr.h"
 
 using namespace mz;
+using mz::test::openStoreBackedApp;
+using mz::test::TempFolder;
 
 namespace {
 
@@ -66,37 +70,10 @@ struct Start {
     std::string scene;  // loaded straight away; "" starts at the title
 };
 
-class DataDir {
-public:
-    DataDir() {
-        char tmpl[] = "/tmp/mz_monkey_XXXXXX";
-        path_ = mkdtemp(tmpl);
-    }
-    ~DataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::unique_ptr<HeadlessApp> openApp(PrefsStore& disk, const DataDir& dir) {
-    Options opt;
-    opt.headless = true;
-    opt.dataDir = dir.path();
-    auto app = std::make_unique<HeadlessApp>(opt, MZ_TEST_ASSETS);
-    app->setStoreOpener([&disk](std::string&) { return std::make_unique<SharedStore>(disk); });
-    std::string err;
-    if (!app->start(err)) throw std::runtime_error(err);
-    return app;
-}
-
 // The starting points, from one play of the walkthrough.
-std::vector<Start> makeStarts(const DataDir& dir) {
+std::vector<Start> makeStarts(const TempFolder& dir) {
     RecordingStore rec;
-    auto app = openApp(rec, dir);
+    auto app = openStoreBackedApp(rec, dir.path());
     rec.sceneName = [&app] { return app->engine().scene() ? app->engine().scene()->name() : ""; };
     std::ifstream script(std::string(MZ_TEST_FIXTURES) + "/../scripts/playthrough.txt");
     std::ostringstream out, err;
@@ -130,13 +107,13 @@ std::vector<Start> makeStarts(const DataDir& dir) {
 
 class Monkey {
 public:
-    Monkey(const Start& start, unsigned seed, long taps, const DataDir& dir)
+    Monkey(const Start& start, unsigned seed, long taps, const TempFolder& dir)
         : start_(start), seed_(seed), wantTaps_(taps), rng_(seed), dir_(dir) {}
 
     // True when every step kept the rules.
     bool run() {
         load(disk_, start_.values);
-        app_ = openApp(disk_, dir_);
+        app_ = openStoreBackedApp(disk_, dir_.path());
         if (!start_.scene.empty() && !app_->engine().loadScene(start_.scene)) return broken("the start scene does not load");
         frames(1);
         long steps = 0;
@@ -292,7 +269,7 @@ private:
     long taps_ = 0;
     long stepCount_ = 0;
     std::mt19937 rng_;
-    const DataDir& dir_;
+    const TempFolder& dir_;
     MemoryStore disk_;
     std::unique_ptr<HeadlessApp> app_;
     std::deque<std::string> trace_;
@@ -327,7 +304,7 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        DataDir dir;
+        TempFolder dir("mz_monkey");
         long total = 0;
         int runs = 0;
         for (const Start& s : makeStarts(dir)) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "StoreBackedApp.h"
 #include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
@@ -17,26 +18,16 @@
 
 using namespace mz;
 using mz::test::TempFolder;
+using mz::test::openStoreBackedApp;
 
 namespace {
 
 const std::string kPlaythrough = std::string(MZ_TEST_FIXTURES) + "/../scripts/playthrough.txt";
 
-std::unique_ptr<HeadlessApp> openApp(MemoryStore& disk, const TempFolder& dir) {
-    Options opt;
-    opt.headless = true;
-    opt.dataDir = dir.path();
-    auto app = std::make_unique<HeadlessApp>(opt, MZ_TEST_ASSETS);
-    app->setStoreOpener([&disk](std::string&) { return std::make_unique<SharedStore>(disk); });
-    std::string err;
-    if (!app->start(err)) throw std::runtime_error(err);
-    return app;
-}
-
 // Plays the walkthrough until the store has taken `stopAfter` writes (-1: to the end) and
 // returns how many it took.
 long playUntilKilled(MemoryStore& disk, const TempFolder& dir, long stopAfter, int* exitCode) {
-    auto app = openApp(disk, dir);
+    auto app = openStoreBackedApp(disk, dir.path());
     app->storeFaults().stopAfter = stopAfter;
     std::ostringstream out, err;
     ScriptDriver driver(*app, out, err);
@@ -104,7 +95,7 @@ TEST(CrashPoints, KilledAfterAnyWriteTheItemsAndTheBarAgree) {
         const long took = playUntilKilled(disk, dir, n, &rc);
         ASSERT_EQ(took, n);
         const std::string onDisk = storedDisagreement(disk);
-        auto app = openApp(disk, dir);
+        auto app = openStoreBackedApp(disk, dir.path());
         const std::string loaded = loadedDisagreement(*app);
         if (!onDisk.empty() || !loaded.empty()) {
             ++failures;
