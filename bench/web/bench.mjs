@@ -16,7 +16,7 @@ const repo = path.resolve(here, '../..');
 const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 const { serve } = await import(path.join(repo, 'tests/web/serve.mjs'));
-const { launchArgs, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
+const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
 const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
 
 const STORED = new Set(['.png', '.woff2', '.mp3']);  // already compressed
@@ -37,8 +37,7 @@ const server = await serve(siteDir);
 const gpuArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-gpu-rasterization',
   '--ignore-gpu-blocklist'];
 const args = process.env.MZ_BENCH_GPU ? [...launchArgs().filter((a) => a !== '--disable-gpu'), ...gpuArgs] : launchArgs();
-const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args });
+const browser = await launchChromium(chromium, args);
 
 async function freshPage(throttle) {
   const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });

@@ -7,7 +7,8 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../web/serve.mjs';
-import { launchArgs, PHONE } from '../web/config.mjs';
+import { launchChromium, PHONE } from '../web/config.mjs';
+import { canvasColours, started } from '../web/page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(path.join(repo, 'tests/web/package.json'))('playwright-core');
@@ -21,8 +22,7 @@ fs.mkdirSync(outDir, { recursive: true });
 function check(cond, why) { if (!cond) throw new Error(why); }
 
 const server = await serve(siteDir);
-const browser = await chromium.launch({ executablePath: process.env.MZ_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: launchArgs() });
+const browser = await launchChromium(chromium);
 let failed = false;
 try {
   const ctx = await browser.newContext(PHONE);
@@ -30,20 +30,10 @@ try {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(server.url);
-  await page.waitForFunction(() => globalThis.MZ && globalThis.MZ.started === true, null, { timeout: 20000 });
+  await started(page);
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(outDir, 'bundle-title.png') });
-  const colours = await page.evaluate(() => {
-    const c = document.getElementById('game');
-    const x = c.getContext('2d');
-    const seen = new Set();
-    for (let j = 1; j < 40; j++)
-      for (let i = 1; i < 20; i++) {
-        const d = x.getImageData(Math.floor((i * c.width) / 20), Math.floor((j * c.height) / 40), 1, 1).data;
-        seen.add((d[0] << 16) | (d[1] << 8) | d[2]);
-      }
-    return seen.size;
-  });
+  const colours = await canvasColours(page);
   check(colours > 20, `the title canvas shows only ${colours} colours`);
   const caches = await page.evaluate(async () => {
     const reg = await navigator.serviceWorker.ready;

@@ -5,4 +5,9 @@ export function launchArgs() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
   return args;
 }
+// Debian's chromium unless MZ_CHROMIUM names another; `chromium` is Playwright's.
+export const chromiumPath = process.env.MZ_CHROMIUM || '/usr/bin/chromium';
+export function launchChromium(chromium, args = launchArgs()) {
+  return chromium.launch({ executablePath: chromiumPath, headless: true, args });
+}
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };

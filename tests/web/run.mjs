@@ -6,7 +6,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
-import { launchArgs, PHONE } from './config.mjs';
+import { chromiumPath, launchArgs, launchChromium, PHONE } from './config.mjs';
+import { canvasColours, started } from './page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -16,26 +17,6 @@ fs.mkdirSync(outDir, { recursive: true });
 
 class Failure extends Error {}
 function check(cond, why) { if (!cond) throw new Failure(why); }
-
-// Waits until the game has drawn its first frame.
-async function started(page) {
-  await page.waitForFunction(() => globalThis.MZ && globalThis.MZ.started === true, null, { timeout: 20000 });
-}
-
-// How many distinct colours a grid of samples over the canvas shows: a blank canvas has one.
-async function canvasColours(page) {
-  return page.evaluate(() => {
-    const c = document.getElementById('game');
-    const x = c.getContext('2d');
-    const seen = new Set();
-    for (let j = 1; j < 40; j++)
-      for (let i = 1; i < 20; i++) {
-        const d = x.getImageData(Math.floor((i * c.width) / 20), Math.floor((j * c.height) / 40), 1, 1).data;
-        seen.add((d[0] << 16) | (d[1] << 8) | d[2]);
-      }
-    return seen.size;
-  });
-}
 
 // Taps, by touch, the button a player sees for target/handler/arg, where it really is.
 async function touch(page, target, handler, arg) {
@@ -391,9 +372,8 @@ test('landscape and resize: the canvas refits', async (browser, url) => {
   await ctx.close();
 });
 
-const chromiumPath = process.env.MZ_CHROMIUM || '/usr/bin/chromium';
 const server = await serve(siteDir);
-const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: launchArgs() });
+const browser = await launchChromium(chromium);
 let failures = 0;
 for (const t of tests) {
   const t0 = Date.now();
