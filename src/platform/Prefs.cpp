@@ -10,14 +10,18 @@ std::optional<PrefValue> MemoryStore::get(const std::string& key) const {
     return it->second;
 }
 
-SaveResult MemoryStore::apply(const std::vector<PrefChange>& changes) {
+void applyChanges(std::map<std::string, PrefValue>& values, const std::vector<PrefChange>& changes) {
     for (const PrefChange& c : changes) {
         switch (c.kind) {
-            case PrefChange::Kind::Set: values_[c.key] = c.value; break;
-            case PrefChange::Kind::Delete: values_.erase(c.key); break;
-            case PrefChange::Kind::Clear: values_.clear(); break;
+            case PrefChange::Kind::Set: values[c.key] = c.value; break;
+            case PrefChange::Kind::Delete: values.erase(c.key); break;
+            case PrefChange::Kind::Clear: values.clear(); break;
         }
     }
+}
+
+SaveResult MemoryStore::apply(const std::vector<PrefChange>& changes) {
+    applyChanges(values_, changes);
     return {};
 }
 

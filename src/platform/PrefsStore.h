@@ -49,6 +49,9 @@ public:
     virtual void checkpoint() {}
 };
 
+// The changes, in order, on a copy of the stored keys held in memory.
+void applyChanges(std::map<std::string, PrefValue>& values, const std::vector<PrefChange>& changes);
+
 // Settings kept in memory only: tests, checks, runs without a data folder.
 class MemoryStore : public PrefsStore {
 public:

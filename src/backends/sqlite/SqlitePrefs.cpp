@@ -385,13 +385,7 @@ SaveResult SqliteStore::apply(const std::vector<PrefChange>& changes) {
     }
     if (!step(commit_)) return failure(describe(changes));
 
-    for (const PrefChange& c : changes) {
-        switch (c.kind) {
-            case PrefChange::Kind::Set: values_[c.key] = c.value; break;
-            case PrefChange::Kind::Delete: values_.erase(c.key); break;
-            case PrefChange::Kind::Clear: values_.clear(); break;
-        }
-    }
+    applyChanges(values_, changes);
     return {};
 }
 
