@@ -8,81 +8,37 @@
 #include <cstring>
 
 #include "backends/sdl/QuietAlsa.h"
+#include "platform/VoiceSource.h"
 
 namespace mz {
 
-class SdlSource : public AudioSource {
+class SdlSource : public VoiceSource {
 public:
-    SdlSource(SdlAudio& audio, std::string clip) : audio_(audio), clip_(std::move(clip)) {}
-    ~SdlSource() override {
-        // A scene change cuts what is left quickly, without a click.
-        for (auto& s : sounding_)
-            if (s.channel >= 0 && audio_.owns(s.channel, this, s.serial)) {
-                Mix_FadeOutChannel(s.channel, 120);
-                audio_.owners_[std::size_t(s.channel)] = {};
-            }
-    }
-
-    void playOneShot(const std::string& clip) override { begin(clip, true); }
-    void play() override { begin(clip_, false); }
-    void stop() override {
-        prune();
-        if (sounding_.empty()) return;
-        for (auto& s : sounding_) {
-            halt(s);
-            audio_.record("stop " + s.clip);
-        }
-        sounding_.clear();
-    }
-    bool isPlaying() const override {
-        return std::any_of(sounding_.begin(), sounding_.end(), [this](const Sounding& s) { return alive(s); });
-    }
-    void setVolume(float v) override { volume_ = std::clamp(v, 0.0f, 1.0f); }
-    float volume() const override { return volume_; }
-    void setPitch(float p) override { pitch_ = p; }  // kept for the interface; SDL_mixer plays at 1.0
-    const std::string& clip() const override { return clip_; }
+    SdlSource(SdlAudio& audio, std::string clip) : VoiceSource(audio, std::move(clip)), audio_(audio) {}
+    ~SdlSource() override { cutAll(0.12); }  // a scene change cuts what is left quickly, without a click
 
 private:
-    struct Sounding {
-        std::string clip;
-        double until;  // game time, used when there is no channel
-        int channel;
-        unsigned serial;
-    };
-    bool alive(const Sounding& s) const {
-        if (s.channel >= 0) return audio_.owns(s.channel, this, s.serial) && Mix_Playing(s.channel) != 0;
-        return s.until > audio_.now_;
-    }
-    void halt(const Sounding& s) {
-        if (s.channel >= 0 && audio_.owns(s.channel, this, s.serial)) {
-            Mix_HaltChannel(s.channel);
-            audio_.owners_[std::size_t(s.channel)] = {};
-        }
-    }
-    void prune() {
-        std::erase_if(sounding_, [this](const Sounding& s) { return !alive(s); });
-    }
-    void begin(const std::string& clip, bool overlap) {
-        if (clip.empty()) return;
-        prune();
-        if (!overlap) {
-            for (auto& s : sounding_) halt(s);
-            sounding_.clear();
-        }
-        Sounding s{clip, audio_.now_ + audio_.assets_.clipLength(clip), -1, 0};
+    // SDL_mixer plays at 1.0 whatever the pitch.
+    Voice startVoice(const std::string& clip) override {
+        Voice v;
         if (!audio_.silent())
             if (Mix_Chunk* c = audio_.chunk(clip)) {
-                s.channel = audio_.start(c, volume_, this);
-                if (s.channel >= 0) s.serial = audio_.serialOf(s.channel);
+                v.id = audio_.start(c, volume(), this);
+                if (v.id >= 0) v.tag = audio_.serialOf(v.id);
             }
-        sounding_.push_back(std::move(s));
-        audio_.record("play " + clip);
+        return v;
     }
+    bool voicePlaying(Voice v) const override { return audio_.owns(v.id, this, v.tag) && Mix_Playing(v.id) != 0; }
+    void stopVoice(Voice v, double fadeSeconds) override {
+        if (!audio_.owns(v.id, this, v.tag)) return;
+        if (fadeSeconds > 0) Mix_FadeOutChannel(v.id, int(fadeSeconds * 1000 + 0.5));
+        else Mix_HaltChannel(v.id);
+        audio_.owners_[std::size_t(v.id)] = {};
+    }
+    double now() const override { return audio_.now_; }
+    double clipLength(const std::string& clip) const override { return audio_.assets_.clipLength(clip); }
 
     SdlAudio& audio_;
-    std::string clip_;
-    std::vector<Sounding> sounding_;
-    float volume_ = 1, pitch_ = 1;
 };
 
 SdlAudio::SdlAudio(const AssetCatalog& assets) : assets_(assets) {
