@@ -441,6 +441,33 @@ TEST(SqlitePrefs, WriteOnAFullDiskFailsKeepsMemoryAndRecovers) {
     EXPECT_EQ(prefs->all().size(), 3u);
 }
 
+// Runs `writer` in a child process, which writes a byte to the fd it is given once what is to
+// be checked is on disk and then keeps writing until it is killed; kills it `settleUs`
+// microseconds after that byte. `told`: the byte came; `status`: how the child ended.
+void killWhileWriting(const std::function<void(int toldFd)>& writer, useconds_t settleUs, bool& told,
+                      int& status) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(5);
+    }
+    close(fds[1]);
+    char byte = 0;
+    ssize_t got;
+    do got = read(fds[0], &byte, 1);
+    while (got < 0 && errno == EINTR);
+    if (settleUs) usleep(settleUs);
+    kill(pid, SIGKILL);
+    status = 0;
+    waitpid(pid, &status, 0);
+    close(fds[0]);
+    told = got == 1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Durability: a value is on disk as soon as the call returns.
 
@@ -459,32 +486,21 @@ TEST(SqlitePrefs, WriteSurvivesKillRightAfterItReturned) {
     MemoryPrefs model;
     for (size_t round = 0; round < writes.size(); ++round) {
         const Write& w = writes[round];
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
+        bool told = false;
+        int status = 0;
+        auto writer = [&](int toldFd) {
             std::string error;
             auto prefs = SqlitePrefs::open(dir.str(), error);
             if (!prefs) _exit(2);
             apply(*prefs, w.key, w.value);
             if (prefs->problem() != mz::SaveProblem::None) _exit(3);
             const char done = 1;
-            if (write(fds[1], &done, 1) != 1) _exit(4);
+            if (write(toldFd, &done, 1) != 1) _exit(4);
             // Keep writing so that the kill lands in the middle of another commit.
             for (int n = 0;; ++n) prefs->setInt("NOISE", n);
-        }
-        close(fds[1]);
-        char done = 0;
-        ssize_t got;
-        do got = read(fds[0], &done, 1);
-        while (got < 0 && errno == EINTR);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(fds[0]);
-        ASSERT_EQ(got, 1) << "writer failed before it wrote, status " << status;
+        };
+        ASSERT_NO_FATAL_FAILURE(killWhileWriting(writer, 0, told, status));
+        ASSERT_TRUE(told) << "writer failed before it wrote, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         apply(model, w.key, w.value);
@@ -503,12 +519,9 @@ TEST(SqlitePrefs, WriteSurvivesKillRightAfterItReturned) {
 // A batch is one transaction: killed in the middle of any commit, its keys agree.
 TEST(SqlitePrefs, BatchSurvivesKillWhole) {
     TempDir dir;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
+    bool told = false;
+    int status = 0;
+    auto writer = [&](int toldFd) {
         std::string error;
         auto prefs = SqlitePrefs::open(dir.str(), error);
         if (!prefs) _exit(2);
@@ -522,21 +535,12 @@ TEST(SqlitePrefs, BatchSurvivesKillWhole) {
             if (prefs->problem() != mz::SaveProblem::None) _exit(3);
             if (n == 20) {
                 const char go = 1;
-                if (write(fds[1], &go, 1) != 1) _exit(4);
+                if (write(toldFd, &go, 1) != 1) _exit(4);
             }
         }
-    }
-    close(fds[1]);
-    char go = 0;
-    ssize_t got;
-    do got = read(fds[0], &go, 1);
-    while (got < 0 && errno == EINTR);
-    usleep(20000);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(fds[0]);
-    ASSERT_EQ(got, 1) << "writer failed, status " << status;
+    };
+    ASSERT_NO_FATAL_FAILURE(killWhileWriting(writer, 20000, told, status));
+    ASSERT_TRUE(told) << "writer failed, status " << status;
 
     auto prefs = openOk(dir);
     ASSERT_TRUE(prefs);
