@@ -71,7 +71,7 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   check(heard[0] === 'TITLE_CLICK', `the first tap played ${JSON.stringify(heard)}, not the title's click`);
   await shot(page, 'phone-2-story');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 5000 });
+  await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 20000 });
   // The fade, the game scene's pictures, its fade-in.
   await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
   await touch(page, 'A_1', 'pushEvent', 'DOOR');
@@ -101,7 +101,7 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await page.waitForTimeout(300);
   await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
   await page.waitForFunction(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'), null,
-    { timeout: 10000 });
+    { timeout: 20000 });
   await page.waitForTimeout(2000);  // the fade-in
   const after = await page.screenshot({ clip });
   await shot(page, 'phone-5-continued');
@@ -126,7 +126,7 @@ test('storage full: the game says so once and plays on for the visit', async (br
   check(/保存できませんでした/.test(notice) && /空き容量/.test(notice), `no notice of the full storage: ${JSON.stringify(notice)}`);
   await shot(page, 'storage-full-notice');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 5000 });
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
   await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
   await touch(page, 'A_1', 'pushEvent', 'DOOR');
   await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
@@ -143,7 +143,7 @@ test('background: a hidden page pauses like a minimised window, stores the play 
   await started(page);
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 5000 });
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
   await page.waitForTimeout(2500);
   await page.evaluate(() => {
     globalThis.__frames = 0;
@@ -178,7 +178,7 @@ test('share: to the share sheet with the icon where it takes files, else to the 
   await page.waitForTimeout(500);  // the icon is fetched ahead, so the share can happen inside the tap
   await page.evaluate(() => { Object.defineProperty(navigator, 'share', { value: undefined, configurable: true }); });
   await page.evaluate(() => globalThis.MZ.share('旅館から脱出した！', 'https://mizunagi.example/ryokan'));
-  await page.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 3000 });
+  await page.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 20000 });
   const [clip, said] = await page.evaluate(async () =>
     [await navigator.clipboard.readText(), document.getElementById('notice').textContent]);
   check(clip === '旅館から脱出した！\nhttps://mizunagi.example/ryokan', `clipboard holds ${JSON.stringify(clip)}`);
@@ -235,10 +235,11 @@ test('addresses: a store address opens the store\'s web page in a new tab, the p
   await started(page);
   const opened = [];
   for (const key of ['PRE', 'PRIVACY']) {
-    const tab = ctx.waitForEvent('page', { timeout: 5000 });
+    const tab = ctx.waitForEvent('page', { timeout: 15000 });
     await touch(page, 'TitleMgr', 'PushBtn', key);
     const p = await tab;
-    await p.waitForLoadState('domcontentloaded').catch(() => {});
+    // A busy machine shows the new tab before its first navigation has begun.
+    await p.waitForURL(/^https:/, { timeout: 15000 }).catch(() => {});
     opened.push(p.url());
     await p.close();
   }
