@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 import { chromiumPath, launchArgs, launchChromium, PHONE } from './config.mjs';
-import { canvasColours, started } from './page.mjs';
+import { canvasColours, saved, started, stored } from './page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -28,6 +28,15 @@ async function touch(page, target, handler, arg) {
   check(at, `no ${target} ${handler} ${arg} to tap`);
   await page.touchscreen.tap(at.x, at.y);
   await page.waitForTimeout(50);
+}
+
+// The page as the browser shows it when it goes to the background and back.
+async function setVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
 }
 
 async function shot(page, name) {
@@ -71,14 +80,15 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   check(heard[0] === 'TITLE_CLICK', `the first tap played ${JSON.stringify(heard)}, not the title's click`);
   await shot(page, 'phone-2-story');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 20000 });
+  await page.waitForFunction(() => globalThis.mizunagiState().prefs.INIT === 1, null, { timeout: 20000 });
   // The fade, the game scene's pictures, its fade-in.
   await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
   await touch(page, 'A_1', 'pushEvent', 'DOOR');
   await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
   await page.waitForTimeout(400);
   await shot(page, 'phone-3-teacup');
-  const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+  await saved(page);
+  const having = (await stored(page)).HAVING;
   check(having && having.includes('ITEM_YUNOMI'), `the bar was not stored with the teacup: ${having}`);
   await touch(page, 'GameMgr', 'PushRootBtn', '5');
   await page.waitForTimeout(400);
@@ -110,30 +120,87 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await ctx.close();
 });
 
-test('storage full: the game says so once and plays on for the visit', async (browser, url) => {
-  const ctx = await browser.newContext(PHONE);
-  await ctx.addInitScript(() => {
-    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
-  });
-  const page = await ctx.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
-  await started(page);
-  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
-  await page.waitForTimeout(300);
-  const notice = await page.evaluate(() => globalThis.mizunagiState().notice);
-  check(/保存できませんでした/.test(notice) && /空き容量/.test(notice), `no notice of the full storage: ${JSON.stringify(notice)}`);
-  await shot(page, 'storage-full-notice');
-  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
-  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
-  await touch(page, 'A_1', 'pushEvent', 'DOOR');
-  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
-  await touch(page, 'GameMgr', 'PushRootBtn', '5');
-  check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), 'the bar is gone');
-  check(errors.length === 0, 'page errors: ' + errors.join('; '));
-  await ctx.close();
+// Faults of the browser's storage, made in the page before the game starts.
+const STORAGE_FAULTS = [
+  { name: 'the database is full', notice: /空き容量/, recovers: true, fault: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...a) {
+      if (globalThis.__fault) throw new DOMException('full', 'QuotaExceededError');
+      return put.apply(this, a);
+    };
+  } },
+  { name: 'the database abandons the transaction', notice: /保存先が使えません/, recovers: true, fault: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...a) {
+      const r = put.apply(this, a);
+      if (globalThis.__fault) this.transaction.abort();
+      return r;
+    };
+  } },
+  { name: 'no database: local storage keeps the save', notice: null, local: true, fault: () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };
+  } },
+  { name: 'no storage at all', notice: /保存先が使えません/, fault: () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };
+    Object.defineProperty(globalThis, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } });
+  } },
+];
+
+test('storage faults: the game says so once, plays on for the visit, and stores again once it can', async (browser, url) => {
+  for (const c of STORAGE_FAULTS) {
+    const ctx = await browser.newContext(PHONE);
+    await ctx.addInitScript(c.fault);
+    // Every write transaction is asked to be on disk when it completes.
+    await ctx.addInitScript(() => {
+      globalThis.__fault = true;
+      globalThis.__modes = [];
+      const tx = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (names, mode, opts) {
+        if (mode === 'readwrite') globalThis.__modes.push(opts && opts.durability);
+        return tx.call(this, names, mode, opts);
+      };
+    });
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await started(page);
+    await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+    await page.waitForTimeout(300);
+    const notice = await page.evaluate(() => globalThis.mizunagiState().save.notice);
+    if (c.notice) {
+      check(/保存できませんでした/.test(notice) && c.notice.test(notice), `${c.name}: the notice says ${JSON.stringify(notice)}`);
+      await shot(page, 'storage-fault-' + STORAGE_FAULTS.indexOf(c));
+    } else {
+      check(!notice, `${c.name}: the notice says ${JSON.stringify(notice)}`);
+    }
+    await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+    await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+    await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+    await touch(page, 'A_1', 'pushEvent', 'DOOR');
+    await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+    await touch(page, 'GameMgr', 'PushRootBtn', '5');
+    check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), `${c.name}: the bar is gone`);
+    if (c.recovers) {
+      // The fault passes: the page going to the background tries again, and the player is told.
+      await page.evaluate(() => { globalThis.__fault = false; });
+      await setVisible(page, false);
+      await setVisible(page, true);
+      await page.waitForFunction(() => /また保存できる/.test(globalThis.mizunagiState().save.notice), null, { timeout: 10000 });
+      await saved(page);
+      const having = (await stored(page)).HAVING;
+      check(having && having.includes('ITEM_YUNOMI'), `${c.name}: after the fault the teacup was not stored: ${having}`);
+    }
+    if (c.local) {
+      await page.waitForTimeout(300);
+      const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+      check(having && having.includes('ITEM_YUNOMI'), `${c.name}: local storage holds ${having}`);
+    }
+    const modes = await page.evaluate(() => globalThis.__modes);
+    check(modes.every((m) => m === 'strict'), `${c.name}: write transactions with durability ${modes}`);
+    check(errors.length === 0, `${c.name}: page errors: ` + errors.join('; '));
+    await ctx.close();
+  }
 });
 
 test('background: a hidden page pauses like a minimised window, stores the play time, runs no frame', async (browser, url) => {
@@ -145,18 +212,20 @@ test('background: a hidden page pauses like a minimised window, stores the play 
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
   await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
   await page.waitForTimeout(2500);
+  await saved(page);
+  await stored(page, [['GAME_TIME', null]]);
   await page.evaluate(() => {
     globalThis.__frames = 0;
     const f = Module._mz_frame;
     Module._mz_frame = (dt) => { globalThis.__frames++; return f(dt); };
-    localStorage.removeItem('mizunagi:GAME_TIME');
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
     globalThis.__framesAtHide = globalThis.__frames;
   });
-  const stored = await page.evaluate(() => localStorage.getItem('mizunagi:GAME_TIME'));
-  check(stored && /^i:[1-9]/.test(stored), `hiding the page stored no play time: ${stored}`);
+  await page.evaluate(() => globalThis.MZ.storage.idle());
+  const time = (await stored(page)).GAME_TIME;
+  check(time && /^i:[1-9]/.test(time), `hiding the page stored no play time: ${time}`);
   await page.waitForTimeout(1000);
   const hiddenFrames = await page.evaluate(() => globalThis.__frames - globalThis.__framesAtHide);
   check(hiddenFrames === 0, `${hiddenFrames} frames ran while the page was hidden`);
@@ -322,7 +391,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   for (const needed of ['playthrough.txt', 'title_', 'room_'])
     check(names.some((n) => n.startsWith(needed)), `no ${needed} story`);
   const failed = [];
-  const storedBefore = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const storedBefore = JSON.stringify(await stored(page));
   for (const name of names) {
     const text = fs.readFileSync(path.join(dir, name), 'utf8');
     const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), text);
@@ -331,7 +400,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   // A failing script reports itself, with the line and why.
   const bad = await page.evaluate(() => globalThis.mizunagiRunScript('expect scene == GameScene\n'));
   check(bad.exitCode === 1 && /line 1/.test(bad.output), `a failing expectation gave ${JSON.stringify(bad)}`);
-  const storedAfter = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const storedAfter = JSON.stringify(await stored(page));
   check(storedBefore === storedAfter, 'a script touched the player\'s stored settings');
   check(failed.length === 0, `${failed.length} of ${names.length} stories failed:\n  ` + failed.join('\n  '));
   console.log(`    ${names.length} stories passed`);
@@ -376,7 +445,10 @@ test('landscape and resize: the canvas refits', async (browser, url) => {
 const server = await serve(siteDir);
 const browser = await launchChromium(chromium);
 let failures = 0;
+// MZ_WEB_ONLY=REGEX runs only the tests whose names match.
+const only = process.env.MZ_WEB_ONLY ? new RegExp(process.env.MZ_WEB_ONLY) : null;
 for (const t of tests) {
+  if (only && !only.test(t.name)) continue;
   const t0 = Date.now();
   try {
     await t.fn(browser, server.url, server);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "app/StateDoc.h"
 #include "backends/sdl/DesktopAds.h"
 #include "backends/sdl/DesktopKeys.h"
 #include "backends/web/WebAudio.h"
@@ -132,10 +134,32 @@ public:
 
     void redraw() { dirty_ = true; }
 
-    // A little of the running game for the browser tests: the scene and the save notice.
-    std::string state() const {
+    // The running game's state document, as the driver's `dump` prints it.
+    std::string state() {
+        prefs_.settle();  // what the page has finished by now
         if (!engine_ || !engine_->scene()) return "{}";
-        return toJson({{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}});
+        return jsonLine(buildStateDoc(*engine_, prefs_));
+    }
+
+    // Stored settings from a JSON object (numbers, texts; null deletes), written as one batch
+    // as the driver's `set pref` does; "" or why they were not taken.
+    std::string setPrefs(const std::string& text) {
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (!j.is_object()) return "not a JSON object";
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const auto& v = it.value();
+            if (!v.is_null() && !v.is_string() && !v.is_number_integer()) return "the value of " + it.key() + " is no number or text";
+            if (v.is_number_integer() && (v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX))
+                return "the value of " + it.key() + " is out of range";
+        }
+        Prefs::Batch batch(prefs_);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const auto& v = it.value();
+            if (v.is_null()) prefs_.deleteKey(it.key());
+            else if (v.is_string()) prefs_.setString(it.key(), v.get<std::string>());
+            else prefs_.setInt(it.key(), int(v.get<long long>()));
+        }
+        return "";
     }
 
     // Where a player would tap the shown button wired to handler of target with arg ("*":
@@ -225,9 +249,16 @@ EMSCRIPTEN_KEEPALIVE const char* mz_state() {
     return out.c_str();
 }
 
+// For the browser tests: stored settings written into the real store; "" or why not.
+EMSCRIPTEN_KEEPALIVE const char* mz_set_prefs(const char* json) {
+    static std::string out;
+    out = mz::game ? mz::game->setPrefs(json ? json : "") : "the game has not started";
+    return out.c_str();
+}
+
 // A driver script on simulated time and settings of its own, as `mizunagi --headless --fresh
 // --script`: {"exitCode": N, "output": "..."} (what the driver prints, in order).
-EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text) {
+EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text, int length) {
     mz::Options opt;
     opt.headless = true;
     opt.fresh = true;
@@ -242,7 +273,8 @@ EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text) {
             code = 3;
         } else {
             mz::ScriptDriver driver(app, out, out);
-            std::istringstream script(text ? text : "");
+            // Every byte as written: a NUL is part of a line, as when the desktop reads a file.
+            std::istringstream script(text ? std::string(text, std::size_t(length)) : std::string());
             code = driver.run(script);
         }
     }

@@ -9,18 +9,25 @@ namespace mz {
 
 namespace {
 
-// Every stored key of ours and its value, as "key\0value\0...\0" (malloc'd), or null when the
-// storage cannot be used at all.
-EM_JS(char*, mzStorageLoad, (const char* prefix), {
-    return globalThis.MZ.storage.load(UTF8ToString(prefix));
-});
-// 0 done, 1 the storage is full, 2 it cannot be used.
-EM_JS(int, mzStorageSet, (const char* key, const char* value), {
-    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value));
-});
-EM_JS(int, mzStorageRemove, (const char* key), { return globalThis.MZ.storage.remove(UTF8ToString(key)); });
+BrowserStore* live = nullptr;
 
-std::string storedKey(const std::string& key) { return LocalStorageStore::kPrefix + key; }
+// The copy the page loaded: how many entries, and the key or value of one (malloc'd).
+EM_JS(int, mzStorageAvailable, (), { return globalThis.MZ.storage.available(); });
+EM_JS(int, mzStorageCount, (), { return globalThis.MZ.storage.count(); });
+EM_JS(char*, mzStorageEntry, (int i, int value), { return globalThis.MZ.storage.entry(i, value); });
+// One transaction: begun, filled, committed; commit gives its id, or 0 when it cannot start.
+EM_JS(void, mzStorageBegin, (), { globalThis.MZ.storage.begin(); });
+EM_JS(void, mzStoragePut, (const char* key, const char* value), {
+    globalThis.MZ.storage.put(UTF8ToString(key), UTF8ToString(value));
+});
+EM_JS(void, mzStorageDelete, (const char* key), { globalThis.MZ.storage.remove(UTF8ToString(key)); });
+EM_JS(int, mzStorageCommit, (), { return globalThis.MZ.storage.commit(); });
+
+std::string taken(char* s) {
+    std::string out = s ? s : "";
+    std::free(s);
+    return out;
+}
 
 }  // namespace
 
@@ -41,71 +48,95 @@ std::optional<PrefValue> decodePref(const std::string& s) {
     return PrefValue(v);
 }
 
-LocalStorageStore::LocalStorageStore() {
-    char* all = mzStorageLoad(kPrefix);
-    if (!all) {
-        available_ = false;
-        return;
+bool isGameKey(const std::string& key) {
+    if (key.empty() || key.size() > 64) return false;
+    for (char c : key) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '.' || c == '-';
+        if (!ok) return false;
     }
-    const char* p = all;
-    while (*p) {
-        std::string key(p);
-        p += key.size() + 1;
-        std::string value(p);
-        p += value.size() + 1;
-        if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
-    }
-    std::free(all);
+    return true;
 }
 
-std::optional<PrefValue> LocalStorageStore::get(const std::string& key) const {
+BrowserStore::BrowserStore() {
+    live = this;
+    available_ = mzStorageAvailable() != 0;
+    const int n = mzStorageCount();
+    for (int i = 0; i < n; ++i) {
+        std::string key = taken(mzStorageEntry(i, 0));
+        std::string value = taken(mzStorageEntry(i, 1));
+        if (!isGameKey(key)) continue;  // not ours: left alone
+        if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
+    }
+}
+
+BrowserStore::~BrowserStore() {
+    if (live == this) live = nullptr;
+}
+
+BrowserStore* BrowserStore::current() { return live; }
+
+std::optional<PrefValue> BrowserStore::get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
-SaveResult LocalStorageStore::apply(const std::vector<PrefChange>& changes) {
-    if (!available_) return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
-    // Local storage has no transactions: what was written is put back when a later write fails.
+SaveResult BrowserStore::apply(const std::vector<PrefChange>& changes) {
+    if (!available_) return {SaveProblem::Unavailable, "the browser's storage cannot be used"};
     std::map<std::string, PrefValue> after = values_;
-    std::map<std::string, std::optional<PrefValue>> before;  // first value of every key touched
-    auto touch = [&](const std::string& key) {
-        if (before.count(key)) return;
-        auto it = values_.find(key);
-        before[key] = it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
-    };
-    int failure = 0;
+    std::set<std::string> keys = dirty_;  // what failed before goes again, with this batch
     for (const PrefChange& c : changes) {
-        if (c.kind == PrefChange::Kind::Set) {
-            touch(c.key);
-            failure = mzStorageSet(storedKey(c.key).c_str(), encodePref(c.value).c_str());
-            if (failure) break;
-            after[c.key] = c.value;
-        } else if (c.kind == PrefChange::Kind::Delete) {
-            touch(c.key);
-            failure = mzStorageRemove(storedKey(c.key).c_str());
-            if (failure) break;
-            after.erase(c.key);
+        if (c.kind == PrefChange::Kind::Clear) {
+            for (auto& [k, v] : after) keys.insert(k);
         } else {
-            for (auto& [key, v] : std::map<std::string, PrefValue>(after)) {
-                touch(key);
-                failure = mzStorageRemove(storedKey(key).c_str());
-                if (failure) break;
-                after.erase(key);
-            }
-            if (failure) break;
+            keys.insert(c.key);
         }
     }
-    if (!failure) {
-        values_ = std::move(after);
-        return {};
+    applyChanges(after, changes);
+    if (keys.empty()) return state();
+    mzStorageBegin();
+    for (const std::string& k : keys) {
+        auto it = after.find(k);
+        if (it == after.end()) mzStorageDelete(k.c_str());
+        else mzStoragePut(k.c_str(), encodePref(it->second).c_str());
     }
-    for (auto& [key, v] : before) {
-        if (v) mzStorageSet(storedKey(key).c_str(), encodePref(*v).c_str());
-        else mzStorageRemove(storedKey(key).c_str());
+    const int id = mzStorageCommit();
+    if (id <= 0) return {SaveProblem::Unavailable, "the browser's storage cannot be used"};
+    values_ = std::move(after);
+    dirty_.clear();
+    writing_[id] = std::move(keys);
+    return state();
+}
+
+void BrowserStore::finished(int id, int code) {
+    auto it = writing_.find(id);
+    if (it == writing_.end()) return;
+    std::set<std::string> keys = std::move(it->second);
+    writing_.erase(it);
+    if (code == 0) {
+        for (const std::string& k : keys) dirty_.erase(k);
+        if (failing_ && dirty_.empty()) failing_ = false;
+    } else {
+        dirty_.insert(keys.begin(), keys.end());
+        failing_ = true;
+        failure_ = code == 1 ? SaveResult{SaveProblem::Full, "the browser's storage for this site is full"}
+                             : SaveResult{SaveProblem::Unavailable, "the browser's storage did not keep a write"};
     }
-    if (failure == 1) return {SaveProblem::Full, "the browser's storage for this site is full"};
-    return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
+    settled_ = state();
+}
+
+std::optional<SaveResult> BrowserStore::settled() {
+    std::optional<SaveResult> r = std::move(settled_);
+    settled_.reset();
+    return r;
 }
 
 }  // namespace mz
+
+extern "C" {
+// The page: transaction `id` has finished.
+EMSCRIPTEN_KEEPALIVE void mz_storage_done(int id, int code) {
+    if (mz::BrowserStore* s = mz::BrowserStore::current()) s->finished(id, code);
+}
+}
