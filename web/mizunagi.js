@@ -419,7 +419,8 @@
     keys.forEach((k, i) => { if (gameKey(k) && goodValue(values[i])) copy.set(k, values[i]); });
     if (!carried) {
       // A save from before the database: carried over once; what the database holds is newer.
-      const old = [...oldEntries()].filter(([k]) => !copy.has(k));
+      const found = oldEntries();
+      const old = [...found].filter(([k]) => !copy.has(k));
       for (const [k, v] of old) copy.set(k, v);
       try {
         const w = db.transaction([PREFS, META], 'readwrite', { durability: 'strict' });
@@ -427,7 +428,7 @@
         w.objectStore(META).put(1, 'carried');
         await finished(w);
         // Stored in the database now: local storage is no longer the save.
-        try { for (const [k] of old) localStorage.removeItem(OLD_PREFIX + k); } catch (e) { /* kept, unread */ }
+        try { for (const k of found.keys()) localStorage.removeItem(OLD_PREFIX + k); } catch (e) { /* kept, unread */ }
       } catch (e) {
         // Kept where it was and carried again next time; this visit plays from it.
         console.warn('mizunagi: the save stays in local storage for now: ' + e);
@@ -684,7 +685,7 @@
       if (again) { playHere(); return; }
       navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
         if (lock) return held(lock);
-        globalThis.mzGate('このゲームはほかのタブで開いています。\nここで遊ぶと、ほかのタブのゲームは止まります。',
+        globalThis.mzGate('このゲームは\nほかのタブで開いています。\nここで遊ぶと、\nほかのタブのゲームは止まります。',
           'ここで遊ぶ', playHere);
         return null;
       }).catch(lost);
@@ -699,7 +700,7 @@
     if (raf) cancelAnimationFrame(raf);
     if (timer) clearTimeout(timer);
     raf = timer = 0;
-    globalThis.mzGate('ほかのタブで遊び始めたので、このタブのゲームは止まりました。', 'ここで遊ぶ', () => {
+    globalThis.mzGate('ほかのタブで遊び始めたので、\nこのタブのゲームは止まりました。', 'ここで遊ぶ', () => {
       try { sessionStorage.setItem(TAKE, '1'); } catch (e) { /* asks once more after the reload */ }
       location.reload();
     });
