@@ -1,8 +1,8 @@
 // Room navigation, the fixed buttons of the game screen and the message line.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
+#include "core/RoomRootMgr.h"
 #include "platform/Engine.h"
-#include "rooms/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 namespace mz {

@@ -99,6 +99,13 @@ for f in sorted(os.listdir(os.path.join(assets, "sounds"))):
              "-write_xing", "1", dst])
     copy(dst, os.path.join("sounds", clip + ".mp3"))
 
+def subset_font(text_file, out):
+    """Every cut of the font goes through here: it keeps the copyright, the names and the
+    licence fields (name IDs 13 and 14), which the SIL Open Font License asks to travel with it."""
+    run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
+         "--name-IDs=0,1,2,3,4,5,6,13,14", "--text-file=" + text_file, "--output-file=" + out])
+
+
 # The font: the game's Japanese face cut down to the characters the game can show.
 chars = set(chr(c) for c in range(0x20, 0x7F))
 for root, _, files in os.walk(os.path.join(assets, "scenes")):
@@ -118,13 +125,12 @@ for f in ("mizunagi.js", "index.html", "manifest.webmanifest"):
         chars.update(c for c in fh.read() if ord(c) > 0x7F)
 chars.update("0123456789０１２３４５６７８９：")  # the clear time and counters
 text = "".join(sorted(c for c in chars if ord(c) >= 0x20))
-font_key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER).encode()).hexdigest()[:12]
+font_key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER + "names-13-14").encode()).hexdigest()[:12]
 font_cache = os.path.join(build, "font-" + font_key + ".woff2")
 if not os.path.exists(font_cache):
     with open(os.path.join(build, "font-chars.txt"), "w", encoding="utf-8") as fh:
         fh.write(text)
-    run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
-         "--text-file=" + os.path.join(build, "font-chars.txt"), "--output-file=" + font_cache])
+    subset_font(os.path.join(build, "font-chars.txt"), font_cache)
 copy(font_cache, "font.woff2")
 from fontTools.ttLib import TTFont  # noqa: E402  (Debian's fonttools, as pyftsubset)
 face = TTFont(font_cache)
@@ -142,6 +148,11 @@ copy(os.path.join(assets, "icon.png"), "icon.png")
 for size in (192, 512):
     run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(site, "icon-%d.png" % size),
          os.path.join(repo, "assets", "icon.svg")])
+
+# The licences: the project's notice, CC BY 4.0, the font's licence and what the runtime holds.
+copy(os.path.join(repo, "LICENSE"), "LICENSE.txt")
+for f in ("CC-BY-4.0.txt", "OFL-1.1.txt", "THIRD-PARTY.txt"):
+    copy(os.path.join(repo, "packaging", "licenses", f), os.path.join("licenses", f))
 
 # The page.
 with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
