@@ -2,12 +2,12 @@
 // the caption badges for what is only heard.
 #include <nlohmann/json.hpp>
 
-#include "core/Const.h"
 #include "core/GameMgr.h"
+#include "core/RoomRootMgr.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
-#include "rooms/a/RoomMgr_A_1_2.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
@@ -130,8 +130,8 @@ void GameMgr::tickReading() {
     }
     // The telephone rings from the opened panel until the call is answered; the neighbours
     // are loud from the wilted rose until the peephole.
-    auto* phone = dynamic_cast<RoomMgr_A_1_2*>(room("A_1_2"));
-    bool ringing = flgDic.count(Const::DATA_PHONE) && flgDic.at(Const::DATA_PHONE) == 1 && !(phone && phone->inCall());
+    bool answering = activeRoomMgr && activeRoomMgr->answeringPhone();
+    bool ringing = flgDic.count(Const::DATA_PHONE) && flgDic.at(Const::DATA_PHONE) == 1 && !answering;
     bool noisy = flgDic.count(Const::DATA_TONARI) && flgDic.at(Const::DATA_TONARI) == 1;
     captionPhone->setShown(soundCaption && ringing);
     captionTonari->setShown(soundCaption && noisy);
