@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 #include "services/TimeMgr.h"
 

@@ -1,7 +1,7 @@
 // Room navigation, the fixed buttons of the game screen and the message line.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 namespace mz {

@@ -1,9 +1,9 @@
 // Screen fit, the operation lock, the settings window and the ways out of the scene.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 namespace mz {

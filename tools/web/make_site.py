@@ -157,8 +157,14 @@ for f in sorted(os.listdir(os.path.join(assets, "sounds"))):
 # The font: the game's Japanese face cut down to the characters the game can show, in two
 # parts: what the title and its story show (needed for the first frame), then the whole.
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-# Keep the copyright and the licence (name IDs 0, 13, 14) with every cut.
 NAME_IDS = "0,1,2,3,4,5,6,13,14"
+
+
+def subset_font(text_file, out):
+    """Every cut of the font goes through here: it keeps the copyright, the names and the
+    licence fields (name IDs 13 and 14), which the SIL Open Font License asks to travel with it."""
+    run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
+         "--name-IDs=" + NAME_IDS, "--text-file=" + text_file, "--output-file=" + out])
 
 
 def scene_chars(names=None):
@@ -201,8 +207,7 @@ def cut_font(chars, name):
         chars_file = os.path.join(build, "font-chars-" + key + ".txt")
         with open(chars_file, "w", encoding="utf-8") as fh:
             fh.write(text)
-        run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
-             "--name-IDs=" + NAME_IDS, "--text-file=" + chars_file, "--output-file=" + cached])
+        subset_font(chars_file, cached)
     copy(cached, name)
     return text, cached
 
@@ -233,6 +238,11 @@ copy(os.path.join(assets, "icon.png"), "icon.png")
 for size in (192, 512):
     run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(site, "icon-%d.png" % size),
          os.path.join(repo, "assets", "icon.svg")])
+
+# The licences: the project's notice, CC BY 4.0, the font's licence and what the runtime holds.
+copy(os.path.join(repo, "LICENSE"), "LICENSE.txt")
+for f in ("CC-BY-4.0.txt", "OFL-1.1.txt", "THIRD-PARTY.txt"):
+    copy(os.path.join(repo, "packaging", "licenses", f), os.path.join("licenses", f))
 
 # The page.
 with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
