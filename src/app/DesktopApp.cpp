@@ -21,7 +21,7 @@
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/WindowSize.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/DataFolder.h"
 #include "platform/DiskFiles.h"
 #include "platform/Engine.h"

@@ -6,7 +6,7 @@
 #include "app/DataFolderLock.h"
 #include "app/SampleMgr.h"
 #include "app/SettingsStore.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/DataFolder.h"
 
 namespace mz {
