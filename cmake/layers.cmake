@@ -3,7 +3,8 @@
 # catches a file that includes another layer's files.
 #
 #   platform          engine, view tree, scenes, tweens, tasks, the service interfaces
-#   game              controllers: core, rooms, title, ending, services      -> platform
+#   game              controllers, floor by floor (tools/check-includes.cmake) -> platform
+#                     data, services, title, ending, core, rooms, game (the controller list)
 #   backend_headless  simulated audio, ads and network                       -> platform
 #   backend_sqlite    the stored settings on disk (MZ_SQLITE)                -> platform, SQLite
 #   backend_sdl       window renderer, fonts, audio, ads, keys (MZ_DESKTOP)  -> platform, SDL2, fontconfig
@@ -25,7 +26,7 @@ endfunction()
 
 mz_layer(platform DIRS platform LINKS nlohmann_json::nlohmann_json)
 
-mz_layer(game DIRS core rooms title ending services LINKS platform)
+mz_layer(game DIRS data services title ending core rooms game LINKS platform)
 # Outside addresses and ad units are build settings, never stored or typed in code.
 target_compile_definitions(game PUBLIC
   MZ_REWARDED_UNIT="${MZ_REWARDED_UNIT}" MZ_INTERSTITIAL_UNIT="${MZ_INTERSTITIAL_UNIT}"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 
 namespace mz {
 

@@ -1,6 +1,6 @@
 #include "rooms/RoomList.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Scene.h"
 #include "rooms/RoomMgr_.h"
 #include "rooms/a/RoomMgr_A.h"

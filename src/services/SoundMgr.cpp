@@ -1,6 +1,6 @@
 #include "services/SoundMgr.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Assets.h"
 #include "platform/Binder.h"
 #include "platform/Prefs.h"

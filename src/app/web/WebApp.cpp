@@ -20,7 +20,7 @@
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebPrefs.h"
 #include "backends/web/WebServices.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/ButtonPress.h"
 #include "platform/Controller.h"
 #include "platform/DiskFiles.h"

@@ -1,6 +1,6 @@
 #include "rooms/c/RoomMgr_C.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/RoomProgress.h"
 

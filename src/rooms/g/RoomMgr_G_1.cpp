@@ -1,6 +1,6 @@
 #include "rooms/g/RoomMgr_G_1.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/Doors.h"
 #include "rooms/common/Nesting.h"
