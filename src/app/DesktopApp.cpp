@@ -11,7 +11,7 @@
 
 #include "app/Options.h"
 #include "app/SettingsStore.h"
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 #include "backends/sdl/DesktopKeys.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
@@ -370,7 +370,7 @@ private:
     ControllerRegistry registry_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SdlAudio> audio_;
-    DesktopAds ads_;
+    HouseAds ads_;
     DesktopUrlOpener url_;
     DesktopShare share_{url_};
     DesktopNetwork network_;
