@@ -18,9 +18,7 @@ struct PagePicture {
     int w = 0, h = 0;
     bool opaque = false;   // no transparent pixel, or one opaque colour throughout
     bool uniform = false;  // one colour throughout
-    // That colour: the first pixel's bytes R, G, B, A, in that order from the lowest byte up
-    // (as a little-endian Uint32Array reads canvas pixels).
-    std::uint32_t pixel = 0;
+    std::uint32_t rgba = 0;  // that colour, 0xRRGGBBAA
 };
 
 // What a storage write came to.

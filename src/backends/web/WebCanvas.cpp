@@ -15,9 +15,9 @@ PageRgba bytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 }  // namespace
 
-Color pagePixelColor(std::uint32_t pixel) {
-    auto at = [&](int i) { return float((pixel >> (8 * i)) & 0xFF) / 255.0f; };
-    return {at(0), at(1), at(2), at(3)};
+Color pagePictureColor(std::uint32_t rgba) {
+    auto at = [&](int shift) { return float((rgba >> shift) & 0xFF) / 255.0f; };
+    return {at(24), at(16), at(8), at(0)};
 }
 
 WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
@@ -36,7 +36,7 @@ WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
             s.h = p.h;
             s.opaque = p.opaque;
             s.uniform = p.uniform;
-            if (p.uniform) s.color = pagePixelColor(p.pixel);
+            if (p.uniform) s.color = pagePictureColor(p.rgba);
         }
     }
     return s;

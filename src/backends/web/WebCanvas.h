@@ -16,8 +16,8 @@ namespace mz {
 
 class Engine;
 
-// A picture's one colour from the page's pixel bytes (PagePicture::pixel).
-Color pagePixelColor(std::uint32_t pixel);
+// A one-colour picture's colour as the page gives it (PagePicture::rgba, 0xRRGGBBAA).
+Color pagePictureColor(std::uint32_t rgba);
 
 class WebCanvas {
 public:
