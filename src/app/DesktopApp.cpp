@@ -12,7 +12,7 @@
 #include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "app/SettingsStore.h"
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 #include "backends/sdl/DesktopKeys.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
@@ -384,7 +384,7 @@ private:
     std::unique_ptr<DataFolderLock> folderLock_;  // before the store, so it outlives it
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SdlAudio> audio_;
-    DesktopAds ads_;
+    HouseAds ads_;
     DesktopUrlOpener url_;
     DesktopShare share_{url_};
     DesktopNetwork network_;

@@ -1,35 +1,8 @@
 #include "backends/web/WebPrefs.h"
 
-#include <emscripten.h>
-
 #include <charconv>
-#include <cstdlib>
 
 namespace mz {
-
-namespace {
-
-BrowserStore* live = nullptr;
-
-// The copy the page loaded: how many entries, and the key or value of one (malloc'd).
-EM_JS(int, mzStorageAvailable, (), { return globalThis.MZ.storage.available(); });
-EM_JS(int, mzStorageCount, (), { return globalThis.MZ.storage.count(); });
-EM_JS(char*, mzStorageEntry, (int i, int value), { return globalThis.MZ.storage.entry(i, value); });
-// One transaction: begun, filled, committed; commit gives its id, or 0 when it cannot start.
-EM_JS(void, mzStorageBegin, (), { globalThis.MZ.storage.begin(); });
-EM_JS(void, mzStoragePut, (const char* key, const char* value), {
-    globalThis.MZ.storage.put(UTF8ToString(key), UTF8ToString(value));
-});
-EM_JS(void, mzStorageDelete, (const char* key), { globalThis.MZ.storage.remove(UTF8ToString(key)); });
-EM_JS(int, mzStorageCommit, (), { return globalThis.MZ.storage.commit(); });
-
-std::string taken(char* s) {
-    std::string out = s ? s : "";
-    std::free(s);
-    return out;
-}
-
-}  // namespace
 
 std::string encodePref(const PrefValue& v) {
     if (const int* i = std::get_if<int>(&v)) return "i:" + std::to_string(*i);
@@ -58,23 +31,14 @@ bool isGameKey(const std::string& key) {
     return true;
 }
 
-BrowserStore::BrowserStore() {
-    live = this;
-    available_ = mzStorageAvailable() != 0;
-    const int n = mzStorageCount();
-    for (int i = 0; i < n; ++i) {
-        std::string key = taken(mzStorageEntry(i, 0));
-        std::string value = taken(mzStorageEntry(i, 1));
+BrowserStore::BrowserStore(Page& page) : page_(page) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    available_ = page_.storageLoad(entries);
+    for (const auto& [key, value] : entries) {
         if (!isGameKey(key)) continue;  // not ours: left alone
         if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
     }
 }
-
-BrowserStore::~BrowserStore() {
-    if (live == this) live = nullptr;
-}
-
-BrowserStore* BrowserStore::current() { return live; }
 
 std::optional<PrefValue> BrowserStore::get(const std::string& key) const {
     auto it = values_.find(key);
@@ -95,13 +59,13 @@ SaveResult BrowserStore::apply(const std::vector<PrefChange>& changes) {
     }
     applyChanges(after, changes);
     if (keys.empty()) return state();
-    mzStorageBegin();
+    Page::StorageChanges writes;
     for (const std::string& k : keys) {
         auto it = after.find(k);
-        if (it == after.end()) mzStorageDelete(k.c_str());
-        else mzStoragePut(k.c_str(), encodePref(it->second).c_str());
+        if (it == after.end()) writes.emplace_back(k, std::nullopt);
+        else writes.emplace_back(k, encodePref(it->second));
     }
-    const int id = mzStorageCommit();
+    const int id = page_.storageWrite(writes);
     if (id <= 0) return {SaveProblem::Unavailable, "the browser's storage cannot be used"};
     values_ = std::move(after);
     dirty_.clear();
@@ -109,18 +73,18 @@ SaveResult BrowserStore::apply(const std::vector<PrefChange>& changes) {
     return state();
 }
 
-void BrowserStore::finished(int id, int code) {
+void BrowserStore::finished(int id, PageStorage result) {
     auto it = writing_.find(id);
     if (it == writing_.end()) return;
     std::set<std::string> keys = std::move(it->second);
     writing_.erase(it);
-    if (code == 0) {
+    if (result == PageStorage::Done) {
         for (const std::string& k : keys) dirty_.erase(k);
         if (failing_ && dirty_.empty()) failing_ = false;
     } else {
         dirty_.insert(keys.begin(), keys.end());
         failing_ = true;
-        failure_ = code == 1 ? SaveResult{SaveProblem::Full, "the browser's storage for this site is full"}
+        failure_ = result == PageStorage::Full ? SaveResult{SaveProblem::Full, "the browser's storage for this site is full"}
                              : SaveResult{SaveProblem::Unavailable, "the browser's storage did not keep a write"};
     }
     settled_ = state();
@@ -133,10 +97,3 @@ std::optional<SaveResult> BrowserStore::settled() {
 }
 
 }  // namespace mz
-
-extern "C" {
-// The page: transaction `id` has finished.
-EMSCRIPTEN_KEEPALIVE void mz_storage_done(int id, int code) {
-    if (mz::BrowserStore* s = mz::BrowserStore::current()) s->finished(id, code);
-}
-}

@@ -10,16 +10,14 @@
 #include <set>
 #include <string>
 
+#include "backends/web/Page.h"
 #include "platform/Prefs.h"
 
 namespace mz {
 
 class BrowserStore : public PrefsStore {
 public:
-    BrowserStore();
-    ~BrowserStore() override;
-    BrowserStore(const BrowserStore&) = delete;
-    BrowserStore& operator=(const BrowserStore&) = delete;
+    explicit BrowserStore(Page& page);
 
     std::optional<PrefValue> get(const std::string& key) const override;
     std::map<std::string, PrefValue> all() const override { return values_; }
@@ -27,14 +25,13 @@ public:
     std::optional<SaveResult> settled() override;
     bool unsettled() const override { return !writing_.empty() || !dirty_.empty(); }
 
-    // The page's word on transaction `id`: 0 stored, 1 the storage is full, 2 it failed.
-    void finished(int id, int code);
-    // The store the page's answers go to (the game has one at a time).
-    static BrowserStore* current();
+    // The page's word on how transaction `id` ended.
+    void finished(int id, PageStorage result);
 
 private:
     SaveResult state() const { return failing_ ? failure_ : SaveResult{}; }
 
+    Page& page_;
     std::map<std::string, PrefValue> values_;  // what the game has written
     std::set<std::string> dirty_;              // keys whose last transaction failed
     std::map<int, std::set<std::string>> writing_;  // transactions not finished, by id
@@ -46,7 +43,8 @@ private:
 
 class WebPrefs : public Prefs {
 public:
-    WebPrefs() : Prefs(std::make_unique<BrowserStore>()) {}
+    explicit WebPrefs(Page& page) : Prefs(std::make_unique<BrowserStore>(page)) {}
+    BrowserStore& browserStore() { return static_cast<BrowserStore&>(store()); }
 };
 
 // Stored form: "i:42" or "s:text". Anything else reads as absent.
