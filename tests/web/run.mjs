@@ -386,7 +386,9 @@ test('two tabs: the second says the game is open elsewhere; playing there stops 
   await b.click('#gatebutton');
   await started(b);
   const stopped = await a.evaluate(() => [document.getElementById('gate').hidden, document.getElementById('gatetext').textContent]);
+  await a.bringToFront();  // a page in the background draws nothing to take a picture of
   await shot(a, 'tabs-2-first-stopped');
+  await b.bringToFront();
   check(!stopped[0] && /このタブのゲームは止まりました/.test(stopped[1]), `the first tab says ${JSON.stringify(stopped)}`);
   await touch(b, 'TitleMgr', 'PushBtn', 'LOADGAME');
   await b.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
@@ -865,11 +867,12 @@ test('landscape and resize: the canvas refits', async (browser, url) => {
 
 const server = await serve(siteDir);
 const browser = await launchChromium(chromium);
-let failures = 0;
+let failures = 0, ran = 0;
 // MZ_WEB_ONLY=REGEX runs only the tests whose names match.
 const only = process.env.MZ_WEB_ONLY ? new RegExp(process.env.MZ_WEB_ONLY) : null;
 for (const t of tests) {
   if (only && !only.test(t.name)) continue;
+  ran++;
   const t0 = Date.now();
   try {
     await t.fn(browser, server.url, server);
@@ -882,6 +885,6 @@ for (const t of tests) {
 }
 await browser.close();
 await server.stop();
-console.log(failures ? `${failures} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+console.log(failures ? `${failures} of ${ran} browser tests failed` : `all ${ran} browser tests passed`);
 console.log(`screenshots: ${outDir}`);
 process.exit(failures ? 1 : 0);
