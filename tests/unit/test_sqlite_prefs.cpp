@@ -441,6 +441,37 @@ TEST(SqlitePrefs, WriteOnAFullDiskFailsKeepsMemoryAndRecovers) {
     EXPECT_EQ(prefs->all().size(), 3u);
 }
 
+// A failed write may leave SQLite's transaction open (a busy file, some I/O errors); the store
+// must end it, or every later write fails for the rest of the game.
+TEST(SqlitePrefs, AfterAnyFailedWriteTheNextOneIsStored) {
+    const std::pair<const char*, int> kFailures[] = {
+        {"full", SQLITE_FULL}, {"write error", SQLITE_IOERR_WRITE}, {"busy", SQLITE_BUSY}};
+    for (const auto& [name, code] : kFailures) {
+        SCOPED_TRACE(name);
+        mz::test::FullDiskVfs disk;
+        TempDir dir;
+        auto prefs = openOk(dir);
+        prefs->setString("ITEM", "1,0");
+        disk.failure = code;
+        disk.full = true;
+        {
+            mz::Prefs::Batch batch(*prefs);
+            prefs->setString("HAVING", "ITEM_KEY,,,,,");
+            prefs->setString("ITEM", std::string(1 << 20, 'x'));  // spills to the file mid-batch
+        }
+        disk.full = false;
+        EXPECT_NE(prefs->problem(), mz::SaveProblem::None);
+        EXPECT_FALSE(prefs->store().get("HAVING").has_value()) << "half of a batch was stored";
+
+        prefs->setInt("GAME_TIME", 5);
+        EXPECT_EQ(prefs->problem(), mz::SaveProblem::None) << prefs->problemDetail();
+        prefs.reset();
+        prefs = openOk(dir);
+        EXPECT_EQ(prefs->getString("HAVING", ""), "ITEM_KEY,,,,,");
+        EXPECT_EQ(prefs->getInt("GAME_TIME", 0), 5);
+    }
+}
+
 // Runs `writer` in a child process, which writes a byte to the fd it is given once what is to
 // be checked is on disk and then keeps writing until it is killed; kills it `settleUs`
 // microseconds after that byte. `told`: the byte came; `status`: how the child ended.
