@@ -712,12 +712,13 @@ test('missing files: a file that cannot be had is said in Japanese with a reload
 test('missing picture: a scene waits a bounded time for it, then goes on; it is asked for with back-off', async (browser, url) => {
   const ctx = await browser.newContext(PHONE);
   await ctx.addInitScript(() => { navigator.serviceWorker.register = () => new Promise(() => {}); });
+  const site = fs.readFileSync(path.join(siteDir, 'site.js'), 'utf8');
+  const pic = 'images/' + JSON.parse(site.slice(site.indexOf('{'), site.lastIndexOf('}') + 1)).scenes.GameScene[0] + '.png';
+  let asked = 0;
+  await ctx.route(url + pic, (r) => { asked++; r.fulfill({ status: 404, body: '' }); });
   const page = await ctx.newPage();
   await page.goto(url);
   await started(page);
-  const pic = 'images/' + (await page.evaluate(() => globalThis.MZ_SITE.scenes.GameScene[0])) + '.png';
-  let asked = 0;
-  await ctx.route(url + pic, (r) => { asked++; r.fulfill({ status: 404, body: '' }); });
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
   const t0 = Date.now();
@@ -725,7 +726,7 @@ test('missing picture: a scene waits a bounded time for it, then goes on; it is 
     .catch(() => { throw new Failure(`the game scene never came without ${pic}`); });
   const waited = (Date.now() - t0) / 1000;
   await page.waitForTimeout(2000);
-  check(asked >= 2 && asked <= 8, `${pic} was asked for ${asked} times in ${waited + 2} s`);
+  check(asked >= 2 && asked <= 10, `${pic} was asked for ${asked} times`);
   check(await page.evaluate(() => document.getElementById('bar').hidden), 'the progress bar still shows');
   console.log(`    the game scene came ${waited.toFixed(1)} s after the tap, without ${pic} (asked ${asked} times)`);
   await ctx.close();
