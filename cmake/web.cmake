@@ -1,6 +1,6 @@
 # The browser build: configured by tools/build-web.sh with Emscripten (emcmake), without the
 # desktop and SQLite, with C++ exceptions on (the script driver and the JSON reader use them). It makes web/game.js + game.wasm + game.data (the scene files and
-# stand-ins for the pictures and sounds); tools/build-web.sh puts the site together.
+# the list of pictures and sounds); tools/build-web.sh puts the site together.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -32,8 +32,8 @@ target_link_options(mizunagi_web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --preload-file ${MZ_WEB_VFS}@/assets)
 
-# The file tree the game reads: scene files as they are, an empty file for each picture (the
-# page draws the real PNG) and each sound's WAV header (its length), the icon.
+# The file tree the game reads: scene files as they are, the icon, and one list of the pictures
+# and sounds with the sounds' lengths (the page fetches the pictures and sounds themselves).
 add_custom_target(mz_web_vfs
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_vfs.py ${MZ_ASSET_DIR} ${MZ_WEB_VFS}
   BYPRODUCTS ${MZ_WEB_VFS}.stamp DEPENDS mz_images mz_assets VERBATIM)
