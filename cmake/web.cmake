@@ -25,8 +25,10 @@ target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identi
 target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
 set_target_properties(mizunagi_web PROPERTIES OUTPUT_NAME game SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
+# C++ exceptions (the compile flag comes from tools/build-web.sh, the same for every target).
+set(MZ_WEB_EXCEPTIONS -fwasm-exceptions CACHE STRING "C++ exceptions: -fwasm-exceptions or -fexceptions (JS)")
 target_link_options(mizunagi_web PRIVATE
-  -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
+  ${MZ_WEB_EXCEPTIONS} -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_FUNCTIONS=['_main','_mz_start','_mz_frame','_mz_pointer','_mz_key','_mz_pause','_mz_resize','_mz_redraw','_mz_run_script','_mz_find_button','_mz_state','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
