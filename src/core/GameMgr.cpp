@@ -51,6 +51,7 @@ void GameMgr::bind(Binder& b) {
     b.handler("PushSettingBtn", &GameMgr::PushSettingBtn);
     b.handler("endAnimation", &GameMgr::endAnimation);
     b.handler("futonFade", &GameMgr::futonFade);
+    bindReading(b);
 }
 
 void GameMgr::validate(SceneCheck& check) {
@@ -98,6 +99,7 @@ void GameMgr::start() {
 
 void GameMgr::tick(float dt) {
     (void)dt;
+    tickReading();
     if (rewardFlg) {
         rewardFlg = false;
         movieWindow->setShown(false);
@@ -140,13 +142,16 @@ void GameMgr::describe(nlohmann::json& s) const {
     s["sousaFlg"] = sousaFlg;
     s["rootFlg"] = rootFlg;
     s["hintMode"] = hintMode;
-    s["message"] = {{"text", messageText->textString()}, {"alpha", messageText->color().a}};
+    s["message"] = {{"text", messageText->textString()}, {"alpha", messageText->color().a},
+                    {"size", messageText->text()->size}};
     s["hintText"] = hintText->textString();
+    s["hintSize"] = hintText->text()->size;
     s["windows"] = {{"itemDetail", itemDetailWindow->activeInHierarchy()},
                     {"hint", hintWindow->activeInHierarchy()},
                     {"movie", movieWindow->activeInHierarchy()},
                     {"movieButton", movieBtnObj->activeInHierarchy()},
                     {"setting", settingWindow->activeInHierarchy()}};
+    describeReading(s);
     s["screen"] = {{"width", screenWidth}, {"height", screenHeight},
                    {"mainY", mainObj->localPosition().y},
                    {"fade", {fadeImg->size().x, fadeImg->size().y}},
