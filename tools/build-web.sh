@@ -13,6 +13,7 @@ py=/usr/bin/python3; [ -x "$py" ] || py=python3  # Debian's, which has fonttools
 # the smallest and, at this size, the quickest to start (docs/performance.md).
 exceptions=-fwasm-exceptions
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DMZ_RELEASE_SETTINGS="${MZ_RELEASE_SETTINGS:-$PWD/packaging/release.conf}" \
   -DMZ_DESKTOP=OFF -DMZ_SQLITE=OFF -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_WERROR=ON \
   -Dnlohmann_json_DIR="$PWD/cmake/web-json" -DMZ_WEB_EXCEPTIONS=$exceptions "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS=-fcoroutines-ts -Wno-deprecated-experimental-coroutine $exceptions" >/dev/null
