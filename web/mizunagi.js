@@ -776,7 +776,9 @@
   // and lets go, and only after that does this one read the save.
   const LOCK = 'mizunagi-game', TAKE = 'mizunagi-take-over';
   const tabs = globalThis.BroadcastChannel ? new BroadcastChannel('mizunagi-tabs') : null;
-  let letGo = null, handedOver = false;
+  let letGo = null, handedOver = false, leaving = false;
+  window.addEventListener('pagehide', () => { leaving = true; });
+  window.addEventListener('pageshow', () => { leaving = false; });
   function takeGame() {
     if (!navigator.locks) return Promise.resolve();
     return new Promise((resolve) => {
@@ -785,7 +787,8 @@
         resolve();
         return new Promise((r) => { letGo = r; });
       };
-      const lost = (e) => { if (e && e.name === 'AbortError') stopHere(); };
+      // Taken by another tab; a page that is going away loses its lock too, and says nothing.
+      const lost = (e) => { if (e && e.name === 'AbortError' && !leaving) stopHere(); };
       const playHere = async () => {
         document.getElementById('gate').hidden = true;
         if (tabs) {

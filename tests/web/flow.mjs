@@ -60,10 +60,12 @@ const pixelsAt = (page, at) => page.run((p) => {
   }
   return { hash: h >>> 0, lit };
 }, at);
-// Saved progress written as the page's store keeps it, read at the next start.
-const storeSave = (page, prefs) => page.run((p) => {
-  localStorage.clear();
-  for (const [k, v] of Object.entries(p)) localStorage.setItem('mizunagi:' + k, (typeof v === 'number' ? 'i:' : 's:') + v);
+// Saved progress written into the game's real store (every other key deleted), on disk when
+// this resolves, read at the next start.
+const storeSave = (page, prefs) => page.run(async (p) => {
+  const all = {};
+  for (const k of Object.keys(globalThis.mizunagiState().prefs || {})) all[k] = null;
+  await globalThis.mizunagiSetPrefs(Object.assign(all, p));
 }, prefs);
 
 export function phoneFlow({ url, server, outDir, engine }) {
