@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "backends/headless/HeadlessWorld.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "core/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"

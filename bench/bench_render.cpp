@@ -8,7 +8,7 @@
 #include "backends/headless/HeadlessWorld.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Screenshot.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/ButtonPress.h"
 #include "platform/Controller.h"
 #include "platform/Engine.h"

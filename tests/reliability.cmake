@@ -12,7 +12,7 @@ option(MZ_FUZZ "Build the libFuzzer targets (clang)" OFF)
 if(MZ_FUZZ)
   # Coverage for the readers the targets feed. Not everywhere: clang 14 cannot build coroutines
   # with both the undefined-behaviour sanitizer and coverage.
-  set(MZ_FUZZED_SOURCES core/StoredLists.cpp platform/SceneLoader.cpp platform/SceneJson.cpp
+  set(MZ_FUZZED_SOURCES data/StoredLists.cpp platform/SceneLoader.cpp platform/SceneJson.cpp
       platform/Binder.cpp platform/Prefs.cpp app/ScriptDriver.cpp app/StateDoc.cpp)
   list(TRANSFORM MZ_FUZZED_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/src/)
   set_source_files_properties(${MZ_FUZZED_SOURCES} DIRECTORY ${PROJECT_SOURCE_DIR}

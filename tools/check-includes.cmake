@@ -2,8 +2,16 @@
 #   cmake [-DSRC=dir] -P tools/check-includes.cmake      (SRC defaults to the project's src/)
 #
 #   platform                                  includes platform
-#   game: core rooms title ending services    includes platform and game
-#   backends/NAME                             includes platform and backends/NAME
+#   game, floor by floor (each includes platform, its own folder and the floors below it):
+#     data        the item, flag and hint lists and their stored forms
+#     services    sound and time                                   -> data
+#     title       the title screen                                 -> services, data
+#     ending      the ending and the review prompt                 -> services, data
+#     core        the game scene and its windows                   -> services, data
+#     rooms       the rooms                                        -> core, services, data
+#     game        the list of every controller                     -> every floor of the game
+#   backends/NAME                             includes platform, backends/NAME and backends/ads
+#                                             (the house ads, which the window and the page both show)
 #   app                                       includes anything
 # The outside libraries belong to their backend: SDL and fontconfig to backends/sdl, SQLite to
 # backends/sqlite, Emscripten to backends/web; only that backend and app include them.
@@ -17,15 +25,22 @@ if(NOT IS_DIRECTORY "${SRC}")
   message(FATAL_ERROR "no source folder ${SRC}")
 endif()
 
-set(game_dirs core rooms title ending services)
+# The game's floors and the floors each one stands on; a floor includes only those below it.
+set(game_dirs data services title ending core rooms game)
+set(below_data "")
+set(below_services data)
+set(below_title services data)
+set(below_ending services data)
+set(below_core services data)
+set(below_rooms core services data)
+set(below_game rooms core ending title services data)
 
-# The layer a path under src/ belongs to: platform, game, backends/NAME, app or "" (none).
+# The layer a path under src/ belongs to: platform, a floor of the game, backends/NAME, app or
+# "" (none).
 function(layer_of rel out)
   string(REGEX MATCH "^[^/]+" top "${rel}")
-  if(top STREQUAL "platform" OR top STREQUAL "app")
+  if(top STREQUAL "platform" OR top STREQUAL "app" OR top IN_LIST game_dirs)
     set(${out} ${top} PARENT_SCOPE)
-  elseif(top IN_LIST game_dirs)
-    set(${out} game PARENT_SCOPE)
   elseif(top STREQUAL "backends" AND rel MATCHES "^backends/([^/]+)/")
     set(${out} backends/${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
@@ -81,6 +96,12 @@ foreach(rel IN LISTS files)
       cmake_path(NORMAL_PATH resolved)
       layer_of("${resolved}" to)
       if(to STREQUAL from OR to STREQUAL "platform")
+        continue()
+      endif()
+      if(from IN_LIST game_dirs AND to IN_LIST below_${from})
+        continue()
+      endif()
+      if(from MATCHES "^backends/" AND to STREQUAL "backends/ads")
         continue()
       endif()
       if(to STREQUAL "")

@@ -44,33 +44,11 @@
 
   // ---- pictures ----
   const pics = { ids: new Map(), img: [], w: [], h: [], opaque: [], uniform: [], waiting: new Map() };
-  // What a picture's pixels allow, found once: one colour throughout (drawn as a fill, as the
-  // desktop does), or large and without a transparent pixel (what lies under it is not drawn).
-  let scratch = null;
-  function inspect(id, img) {
-    const w = img.naturalWidth, h = img.naturalHeight;
-    pics.opaque[id] = false;
-    pics.uniform[id] = -1;
-    if (w * h > 4e6) return;
-    try {
-      if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-      scratch.canvas.width = w;
-      scratch.canvas.height = h;
-      scratch.clearRect(0, 0, w, h);
-      scratch.drawImage(img, 0, 0);
-      const d = new Uint32Array(scratch.getImageData(0, 0, w, h).data.buffer);
-      const first = d[0];
-      let same = true, opaque = w * h >= 0.4 * 640 * 1136;
-      for (let i = 0; i < d.length && (same || opaque); i++) {
-        const v = d[i];
-        if (v !== first) same = false;
-        if (v >>> 24 !== 255) opaque = false;
-      }
-      pics.opaque[id] = opaque || (same && first >>> 24 === 255);
-      if (same) pics.uniform[id] = (first & 255) * 16777216 + ((first >>> 8) & 255) * 65536 +
-        ((first >>> 16) & 255) * 256 + (first >>> 24);
-    } catch (e) { /* unreadable: drawn as it is */ }
-  }
+  // What the pixels allow comes with the site (found by the build): one colour throughout
+  // (drawn as a fill, as the desktop does), or large and without a transparent pixel (what lies
+  // under it is not drawn).
+  const opaqueNames = new Set(site.opaque || []);
+  const uniformColours = new Map(Object.entries(site.uniform || {}));
   function loadPicture(name) {
     let id = pics.ids.get(name);
     if (id === undefined) {
@@ -79,6 +57,8 @@
       pics.img.push(null);
       pics.w.push(0);
       pics.h.push(0);
+      pics.opaque[id] = opaqueNames.has(name);
+      pics.uniform[id] = uniformColours.has(name) ? uniformColours.get(name) : -1;
     }
     if (pics.img[id] || pics.waiting.has(id)) return pics.waiting.get(id) || Promise.resolve();
     const img = new Image();
@@ -89,9 +69,8 @@
           pics.img[id] = img;
           pics.w[id] = img.naturalWidth;
           pics.h[id] = img.naturalHeight;
-          inspect(id, img);
           pics.waiting.delete(id);
-          if (started) { Module._mz_redraw(); wake(); }
+          if (started) { Module._mz_redraw(); redrawSoon(); }
           resolve();
         };
         img.decode ? img.decode().then(done, done) : done();
@@ -109,10 +88,18 @@
   function scenePictures(scene) {
     return (site.scenes[scene] || []).concat(site.common);
   }
+  // What the scene shows when it starts (found by the build); the rest can come while it shows.
+  function shownPictures(scene) {
+    return ((site.shown && site.shown[scene]) || site.scenes[scene] || []).concat(site.common);
+  }
+  function havePicture(name) {
+    const id = pics.ids.get(name);
+    return id !== undefined && !!pics.img[id];
+  }
   const preparing = new Set();
   MZ.prepareScene = (scene) => {
     const names = scenePictures(scene);
-    if (names.every((n) => { const id = pics.ids.get(n); return id !== undefined && pics.img[id]; })) return true;
+    if (names.every(havePicture)) return true;
     if (!preparing.has(scene)) {
       preparing.add(scene);
       const total = names.length;
@@ -126,8 +113,8 @@
   const tints = new Map();  // "id|rgb" -> canvas, few and small
   function tinted(id, r, g, b) {
     const img = pics.img[id];
-    if (r > 0.998 && g > 0.998 && b > 0.998) return img;
-    const key = id + '|' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+    if (r === 255 && g === 255 && b === 255) return img;
+    const key = id + '|' + r + ',' + g + ',' + b;
     let c = tints.get(key);
     if (c) { tints.delete(key); tints.set(key, c); return c; }
     c = document.createElement('canvas');
@@ -136,16 +123,13 @@
     const x = c.getContext('2d');
     x.drawImage(img, 0, 0);
     x.globalCompositeOperation = 'multiply';
-    x.fillStyle = rgb(r, g, b, 1);
+    x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
     x.fillRect(0, 0, c.width, c.height);
     x.globalCompositeOperation = 'destination-in';
     x.drawImage(img, 0, 0);
     tints.set(key, c);
     if (tints.size > 24) tints.delete(tints.keys().next().value);
     return c;
-  }
-  function rgb(r, g, b, a) {
-    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
   }
   const blocks = new Map();
   const measure = document.createElement('canvas').getContext('2d');
@@ -158,63 +142,120 @@
       ctx2.font = f;
     }
   }
-  MZ.gfx = {
-    begin(w, h, cx, cy, cw, ch, clear) {
+  // The frame: one packed list of operations from the game (src/backends/web/PageDrawList.h).
+  const utf8 = new TextDecoder();
+  function color(bytes, at) {
+    return 'rgba(' + bytes[at] + ',' + bytes[at + 1] + ',' + bytes[at + 2] + ',' + bytes[at + 3] / 255 + ')';
+  }
+  function defineBlock(id, w, h, px, outline, ascent, lines) {
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    blocks.set(id, c);
+    if (!fontWhole) blockText.set(id, [px, outline, ascent, lines]);
+    paintBlock(c, px, outline, ascent, lines);
+  }
+  function quad(src, cx, cy, w, h, angle, flags, alpha) {
+    if (!src) return;
+    ctx.globalAlpha = Math.min(1, alpha);
+    if (flags & 2) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      if (clear) {
-        ctx.fillStyle = '#000';
-        ctx.fillRect(0, 0, w, h);
+      const x0 = Math.round(cx - w / 2), x1 = Math.round(cx + w / 2);
+      const y0 = Math.round(cy - h / 2), y1 = Math.round(cy + h / 2);
+      if (x1 > x0 && y1 > y0) ctx.drawImage(src, x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    // Counter-clockwise in the game's y-up units is counter-clockwise on screen too.
+    const t = (angle * Math.PI) / 180, c = Math.cos(t), s = Math.sin(t), f = flags & 1 ? -1 : 1;
+    ctx.setTransform(c, -s, s * f, c * f, cx, cy);
+    ctx.drawImage(src, -w / 2, -h / 2, w, h);
+  }
+  MZ.drawFrame = (bytes) => {
+    const v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const n = bytes.length;
+    let at = 0, clipped = false;
+    const i32 = () => { const x = v.getInt32(at, true); at += 4; return x; };
+    const f32 = () => { const x = v.getFloat32(at, true); at += 4; return x; };
+    const u16 = () => { const x = v.getUint16(at, true); at += 2; return x; };
+    const u8 = () => bytes[at++];
+    const rgba = () => { const c = color(bytes, at); at += 4; return c; };
+    const text = () => { const len = v.getUint32(at, true); at += 4; const s = utf8.decode(bytes.subarray(at, at + len)); at += len; return s; };
+    try {
+      while (at < n) {
+        const op = u8();
+        if (op === 1) {  // begin
+          const w = i32(), h = i32(), cx = i32(), cy = i32(), cw = i32(), ch = i32(), clear = u8();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          if (clear) {
+            ctx.fillStyle = '#000';
+            ctx.fillRect(0, 0, w, h);
+          }
+          ctx.save();
+          clipped = true;
+          ctx.beginPath();
+          ctx.rect(cx, cy, cw, ch);
+          ctx.clip();
+          ctx.imageSmoothingEnabled = true;
+          ctx.imageSmoothingQuality = 'medium';
+        } else if (op === 2) {  // fill
+          const x = f32(), y = f32(), w = f32(), h = f32();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.fillStyle = rgba();
+          ctx.fillRect(x, y, w, h);
+        } else if (op === 3) {  // poly
+          const p = [];
+          for (let i = 0; i < 8; i++) p.push(f32());
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.fillStyle = rgba();
+          ctx.beginPath();
+          ctx.moveTo(p[0], p[1]); ctx.lineTo(p[2], p[3]); ctx.lineTo(p[4], p[5]); ctx.lineTo(p[6], p[7]);
+          ctx.closePath();
+          ctx.fill();
+        } else if (op === 4 || op === 5) {  // picture, text block
+          const id = i32(), cx = f32(), cy = f32(), w = f32(), h = f32(), angle = f32(), flags = u8();
+          const r = bytes[at], g = bytes[at + 1], b = bytes[at + 2], a = bytes[at + 3] / 255;
+          at += 4;
+          const src = op === 4 ? (pics.img[id] ? tinted(id, r, g, b) : null) : blocks.get(id);
+          quad(src, cx, cy, w, h, angle, flags, a);
+        } else if (op === 6) {  // a new text block
+          const id = i32(), w = u16(), h = u16(), px = u16(), outline = u16(), ascent = f32();
+          const lines = [];
+          for (let i = u16(); i > 0; i--) {
+            const lx = f32(), ly = f32(), whole = text(), runs = [];
+            for (let j = u16(); j > 0; j--) {
+              const rx = f32(), fill = rgba();
+              runs.push([rx, fill, text()]);
+            }
+            lines.push([lx, ly, whole, runs]);
+          }
+          defineBlock(id, w, h, px, outline, ascent, lines);
+        } else if (op === 7) {
+          const id = i32();
+          blocks.delete(id);
+          blockText.delete(id);
+        } else {
+          throw new Error('unknown draw operation ' + op);
+        }
       }
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(cx, cy, cw, ch);
-      ctx.clip();
-      ctx.imageSmoothingEnabled = true;
-      ctx.imageSmoothingQuality = 'medium';
-    },
-    end() { ctx.restore(); },
-    spriteId(name) {
-      const id = pics.ids.get(name);
-      if (id !== undefined && pics.img[id]) return id;
+    } finally {
+      if (clipped) ctx.restore();
+    }
+  };
+  // [id, w, h, opaque, uniform, pixel] of a picture; its first ask fetches it.
+  MZ.picture = (name) => {
+    let id = pics.ids.get(name);
+    if (id === undefined || !pics.img[id]) {
       loadPicture(name);
-      return pics.ids.get(name);
-    },
-    spriteW(id) { return pics.w[id] || 0; },
-    spriteOpaque(id) { return pics.opaque[id] === true; },
-    spriteUniform(id) { return pics.uniform[id] === undefined ? -1 : pics.uniform[id]; },
-    spriteH(id) { return pics.h[id] || 0; },
-    fill(x, y, w, h, r, g, b, a) {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.fillStyle = rgb(r, g, b, a);
-      ctx.fillRect(x, y, w, h);
-    },
-    poly(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a) {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.fillStyle = rgb(r, g, b, a);
-      ctx.beginPath();
-      ctx.moveTo(x0, y0); ctx.lineTo(x1, y1); ctx.lineTo(x2, y2); ctx.lineTo(x3, y3);
-      ctx.closePath();
-      ctx.fill();
-    },
-    quad(sprite, block, cx, cy, w, h, angle, flip, r, g, b, a, axis) {
-      const src = sprite >= 0 ? (pics.img[sprite] ? tinted(sprite, r, g, b) : null) : blocks.get(block);
-      if (!src) return;
-      ctx.globalAlpha = Math.min(1, a);
-      if (axis) {
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        const x0 = Math.round(cx - w / 2), x1 = Math.round(cx + w / 2);
-        const y0 = Math.round(cy - h / 2), y1 = Math.round(cy + h / 2);
-        if (x1 > x0 && y1 > y0) ctx.drawImage(src, x0, y0, x1 - x0, y1 - y0);
-        return;
-      }
-      // Counter-clockwise in the game's y-up units is counter-clockwise on screen too.
-      const t = (angle * Math.PI) / 180, c = Math.cos(t), s = Math.sin(t), f = flip ? -1 : 1;
-      ctx.setTransform(c, -s, s * f, c * f, cx, cy);
-      ctx.drawImage(src, -w / 2, -h / 2, w, h);
-    },
+      id = pics.ids.get(name);
+    }
+    const u = pics.uniform[id];
+    const uniform = u !== undefined && u !== -1;
+    return [id, pics.w[id] || 0, pics.h[id] || 0, pics.opaque[id] === true ? 1 : 0, uniform ? 1 : 0, uniform ? u | 0 : 0];
+  };
+  MZ.text = {
     advance(px, cp) {
       fontFor(measure, px);
       return measure.measureText(String.fromCodePoint(cp)).width;
@@ -223,29 +264,40 @@
       fontFor(measure, px);
       return measure.measureText(s).width;
     },
-    block(id, w, h, px, outline, ascent, lines) {
-      const c = document.createElement('canvas');
-      c.width = w;
-      c.height = h;
-      const x = c.getContext('2d');
-      fontFor(x, px);
-      x.textBaseline = 'alphabetic';
-      for (const [lx, ly, whole, runs] of JSON.parse(lines)) {
-        if (outline > 0 && whole) {
-          x.lineJoin = 'round';
-          x.lineWidth = outline * 2;
-          x.strokeStyle = 'rgba(30,20,12,0.92)';
-          x.strokeText(whole, lx, ly + ascent);
-        }
-        for (const [rx, color, text] of runs) {
-          x.fillStyle = color;
-          x.fillText(text, lx + rx, ly + ascent);
-        }
-      }
-      blocks.set(id, c);
-    },
-    blockFree(id) { blocks.delete(id); },
   };
+  // What each text block says, to paint it again when the whole font arrives.
+  const blockText = new Map();
+  let fontWhole = false;
+  function paintBlock(c, px, outline, ascent, lines) {
+    const x = c.getContext('2d');
+    x.clearRect(0, 0, c.width, c.height);
+    fontFor(x, px);
+    x.textBaseline = 'alphabetic';
+    for (const [lx, ly, whole, runs] of lines) {
+      if (outline > 0 && whole) {
+        x.lineJoin = 'round';
+        x.lineWidth = outline * 2;
+        x.strokeStyle = 'rgba(30,20,12,0.92)';
+        x.strokeText(whole, lx, ly + ascent);
+      }
+      for (const [rx, color, text] of runs) {
+        x.fillStyle = color;
+        x.fillText(text, lx + rx, ly + ascent);
+      }
+    }
+  }
+  // The first frame has the font cut to the title's texts; the whole face follows. A text drawn
+  // before it came is painted again with it, in case a letter was missing from the cut.
+  function loadFullFont() {
+    if (!site.fontFull || site.fontFull === site.font) { fontWhole = true; return; }
+    new FontFace(FONT, 'url(' + site.fontFull + ')').load().then((f) => {
+      document.fonts.add(f);
+      fontWhole = true;
+      for (const [id, [px, outline, ascent, lines]] of blockText) paintBlock(blocks.get(id), px, outline, ascent, lines);
+      blockText.clear();
+      if (started) { Module._mz_redraw(); redrawSoon(); }
+    }, (e) => console.warn('mizunagi: font ' + site.fontFull + ': ' + e));
+  }
 
   // ---- sound (Web Audio) ----
   const AC = globalThis.AudioContext || globalThis.webkitAudioContext;
@@ -327,6 +379,7 @@
   function ls() { return globalThis.localStorage; }
   function why(e) { return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2; }
   MZ.storage = {
+    // "key\0value\0..." of every stored key under prefix, or null when the storage cannot be used.
     load(prefix) {
       try {
         const s = ls();
@@ -335,13 +388,9 @@
           const k = s.key(i);
           if (k && k.startsWith(prefix)) out += k.slice(prefix.length) + '\0' + s.getItem(k) + '\0';
         }
-        out += '\0';
-        const n = Module.lengthBytesUTF8(out) + 1;
-        const ptr = Module._malloc(n);
-        Module.stringToUTF8(out, ptr, n);
-        return ptr;
+        return out;
       } catch (e) {
-        return 0;
+        return null;
       }
     },
     set(key, value) { try { ls().setItem(key, value); return 0; } catch (e) { return why(e); } },
@@ -403,6 +452,28 @@
   window.addEventListener('orientationchange', () => setTimeout(fit, 50));
 
   // ---- input: taps and keys ----
+  // The first scene starts with the pictures it shows; until the rest of its pictures are there,
+  // input waits (in order) as a scene change does, showing the scene as it is.
+  let held = null;
+  function deliver(fn) {
+    if (held) { held.push(fn); heldProgress(); return; }
+    fn();
+    wake();
+  }
+  let heldProgress = () => {};
+  function holdInput(names) {
+    held = [];
+    const total = names.length;
+    let n = 0;
+    heldProgress = () => progress(n, total);
+    return loadPictures(names, () => { n++; if (held.length) heldProgress(); }).then(() => {
+      const queue = held;
+      held = null;
+      progress(1, 1);
+      for (const fn of queue) fn();
+      wake();
+    });
+  }
   let pointer = null;
   function canvasPoint(e) {
     const r = canvas.getBoundingClientRect();
@@ -415,8 +486,7 @@
     pointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     const [x, y] = canvasPoint(e);
-    Module._mz_pointer(1, x, y);
-    wake();
+    deliver(() => Module._mz_pointer(1, x, y));
   });
   canvas.addEventListener('pointerup', (e) => {
     e.preventDefault();
@@ -424,8 +494,7 @@
     if (pointer !== e.pointerId) return;
     pointer = null;
     const [x, y] = canvasPoint(e);
-    Module._mz_pointer(0, x, y);
-    wake();
+    deliver(() => Module._mz_pointer(0, x, y));
   });
   canvas.addEventListener('pointercancel', (e) => { if (pointer === e.pointerId) pointer = null; });
   for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
@@ -446,8 +515,7 @@
     if (m) code = 9 + Number(m[1]);
     if (!code) return;
     e.preventDefault();
-    Module._mz_key(code);
-    wake();
+    deliver(() => Module._mz_key(code));
   });
 
   // ---- the frame loop: full rate while something moves, 10 Hz when still, none when hidden ----
@@ -459,14 +527,22 @@
     if (hidden || !started) return;
     const dt = Math.min(Math.max(0, (now - last) / 1000), 0.1);  // a stall must not jump timers ahead
     last = now;
+    // Only motion keeps the full rate: a single redraw (a picture arrived, a timed change) is
+    // drawn by this tick and needs no animation frames after it.
     const r = Module._mz_frame(dt);
-    quiet = r ? 0 : quiet + 1;
+    quiet = r & 2 ? 0 : quiet + 1;
     schedule();
   }
   function schedule() {
     if (hidden || !started || raf || timer) return;
     if (quiet > 30) timer = setTimeout(() => tick(performance.now()), 100);
     else raf = requestAnimationFrame(tick);
+  }
+  // Something to draw once (a picture or the font arrived): one tick now, not the full rate.
+  function redrawSoon() {
+    if (hidden || !started || raf) return;
+    if (timer) clearTimeout(timer);
+    timer = setTimeout(() => tick(performance.now()), 0);
   }
   function wake() {
     quiet = 0;
@@ -493,7 +569,7 @@
   // ---- start ----
   let runtimeReady;
   async function boot() {
-    const first = scenePictures('TitleScene');
+    const first = shownPictures('TitleScene');
     // The game itself weighs about as much as all the title's pictures together.
     const gameWeight = Math.max(1, first.length);
     const total = first.length + gameWeight + 1;
@@ -528,12 +604,14 @@
     wake();
     // The title's sounds right away, so the very first tap is heard.
     site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
-    // What later scenes need comes while the title is shown.
-    fetchIcon();
-    setTimeout(() => {
+    loadFullFont();
+    // The rest of the title (the story, the question) first, then what later scenes need.
+    const rest = scenePictures('TitleScene').filter((n) => !first.includes(n));
+    holdInput(rest).then(() => {
+      fetchIcon();
       site.clips.forEach(loadClip);
       loadPictures(scenePictures('GameScene'));
-    }, 300);
+    });
   }
 
   // A driver script on simulated time with settings of its own (never the player's save),

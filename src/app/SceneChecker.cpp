@@ -8,7 +8,7 @@
 
 #include "app/SampleMgr.h"
 #include "backends/headless/HeadlessWorld.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"

@@ -13,7 +13,7 @@
 #include "platform/Prefs.h"
 #include "platform/ButtonPress.h"
 #include "core/GameMgr.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 
 namespace mz {
 

@@ -1,5 +1,5 @@
 // The inventory bar's taps and the item detail window.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "services/SoundMgr.h"
 

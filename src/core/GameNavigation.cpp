@@ -1,7 +1,8 @@
 // Room navigation, the fixed buttons of the game screen and the message line.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
+#include "platform/Engine.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
@@ -119,7 +120,10 @@ void GameMgr::showMessage(const std::string& message) {
     messageText->setText(message);
     messageText->setColor({1, 1, 1, 1});
     messageText->setShown(true);
-    tweens().color(messageText, {1, 1, 1, 0}, 1.0f).delay(3.0f);
+    logMessage(message);
+    // Left for the player's next tap when messages wait; otherwise 3 s and a 1 s fade.
+    if (keepMessage) messageTap_ = engine().taps();
+    else tweens().color(messageText, {1, 1, 1, 0}, 1.0f).delay(3.0f);
 }
 
 void GameMgr::stopMessage() {

@@ -1,9 +1,9 @@
 // Progress: start-up from the stored lists, and the update operations the rooms call.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "core/StoredLists.h"
+#include "data/StoredLists.h"
 #include "platform/Prefs.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
@@ -47,6 +47,7 @@ void GameMgr::initSetUp() {
     sSoundOnBtn->setShown(!soundOff);
     sModeHBtn->setShown(hintMode != 0);
     sModeNBtn->setShown(hintMode == 0);
+    loadReading();
 
     roomDictionary.clear();
     for (auto& child : roomRootObj->children()) {

@@ -1,9 +1,9 @@
 // Screen fit, the operation lock, the settings window and the ways out of the scene.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
@@ -68,6 +68,24 @@ void GameMgr::PushSettingBtn(int index) {
             sModeHBtn->setShown(false);
             sModeNBtn->setShown(true);
             refreshRoom();
+            break;
+        case 5:
+        case 6:
+            playSE(SoundMgr::GAME_CLICK);
+            setTextSize(index == 6 ? TEXT_LARGE : TEXT_STANDARD);
+            prefs().setInt(Const::TEXT_SIZE, textSize);
+            break;
+        case 7:
+        case 8:
+            playSE(SoundMgr::GAME_CLICK);
+            setKeepMessage(index == 7);
+            prefs().setInt(Const::KEEP_MESSAGE, keepMessage ? 1 : 0);
+            break;
+        case 9:
+        case 10:
+            playSE(SoundMgr::GAME_CLICK);
+            setSoundCaption(index == 9);
+            prefs().setInt(Const::SOUND_CAPTION, soundCaption ? 1 : 0);
             break;
         default:
             break;

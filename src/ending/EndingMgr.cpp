@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Ads.h"
 #include "platform/Binder.h"
 #include "platform/Prefs.h"

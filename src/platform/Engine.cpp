@@ -82,6 +82,7 @@ void Engine::pointerDown(Vec2 p) {
     pressed_ = nullptr;
     if (!scene_) return;
     if (platform_.ads && platform_.ads->covering()) return;
+    ++taps_;
     pressed_ = buttonFor(hitTest(scene_->root(), p));
 }
 

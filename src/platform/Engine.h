@@ -67,9 +67,15 @@ public:
     // Pointer in canvas units (origin lower left, y up). A tap is down and up on one button.
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
+    // Grows by one with every press the game takes, wherever it lands.
+    std::uint64_t taps() const { return taps_; }
     // Screen pixels (origin upper left, y down) to canvas units.
     Vec2 screenToCanvas(Vec2 px) const;
     void pause(bool paused);
+
+    // The player's larger text, for what the engine draws itself (the save notice).
+    void setLargeText(bool on) { largeText_ = on; }
+    bool largeText() const { return largeText_; }
 
     // The line telling the player that saving failed or works again ("" when none shows).
     std::string saveNoticeText() const { return saveNotice_.text(); }
@@ -98,6 +104,8 @@ private:
     double time_ = 0;
     std::uint64_t frame_ = 0;
     View* pressed_ = nullptr;
+    std::uint64_t taps_ = 0;
+    bool largeText_ = false;
     SaveNotice saveNotice_;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "rooms/RoomTable.h"
 
 namespace mz {

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Const.h"
-#include "core/StoredLists.h"
+#include "data/Const.h"
+#include "data/StoredLists.h"
 #include "platform/SceneJson.h"
 #include "services/SoundMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Assets.h"
 #include "platform/Binder.h"
 #include "platform/Prefs.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Prefs.h"
 
 namespace mz {

@@ -1,6 +1,6 @@
 // The story introduction: the inn, the guest room, the narration, the landlady's call and
 // the rules card. Each stretch between two taps is one timed task.
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Tween.h"
 #include "services/SoundMgr.h"
 #include "title/TitleMgr.h"

@@ -15,7 +15,7 @@
 #include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sqlite/SqlitePrefs.h"
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 #include "platform/ButtonPress.h"
 #include "platform/Controller.h"
 #include "platform/DiskFiles.h"

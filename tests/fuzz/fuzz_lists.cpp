@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Const.h"
-#include "core/StoredLists.h"
+#include "data/Const.h"
+#include "data/StoredLists.h"
 
 using namespace mz;
 

@@ -21,7 +21,7 @@
 #include "../unit/TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/ButtonPress.h"
 #include "services/TimeMgr.h"

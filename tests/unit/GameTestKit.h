@@ -8,9 +8,9 @@
 
 #include "TempFolder.h"
 #include "app/HeadlessApp.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 #include "rooms/common/CodeLockRoom.h"
 #include "platform/ButtonPress.h"
 

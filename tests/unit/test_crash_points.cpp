@@ -12,9 +12,9 @@
 #include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "core/StoredLists.h"
+#include "data/StoredLists.h"
 
 using namespace mz;
 using mz::test::TempFolder;

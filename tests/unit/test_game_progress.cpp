@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "GameTestKit.h"
-#include "core/Const.h"
-#include "core/StoredLists.h"
+#include "data/Const.h"
+#include "data/StoredLists.h"
 #include "services/SoundMgr.h"
 
 using namespace mz;

@@ -7,7 +7,7 @@
 
 #include "GameTestKit.h"
 #include "backends/sdl/Screenshot.h"
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 
 using namespace mz;
 using mz::test::GameKit;

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "GameTestKit.h"
-#include "core/Const.h"
-#include "rooms/RoomRootMgr.h"
+#include "data/Const.h"
+#include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
 using namespace mz;

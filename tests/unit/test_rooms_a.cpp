@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "GameTestKit.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/View.h"
 #include "rooms/a/RoomMgr_A_1_2.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "GameTestKit.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/View.h"

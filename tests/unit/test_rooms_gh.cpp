@@ -9,7 +9,7 @@
 
 #include "GameTestKit.h"
 #include "RoomSceneKit.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/Prefs.h"
 #include "platform/View.h"

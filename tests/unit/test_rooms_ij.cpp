@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "GameTestKit.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/View.h"

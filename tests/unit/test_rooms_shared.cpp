@@ -10,7 +10,7 @@
 
 #include "GameTestKit.h"
 #include "RoomSceneKit.h"
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Scene.h"
 #include "platform/Task.h"
 #include "platform/View.h"

@@ -1,6 +1,6 @@
 #include "rooms/a/RoomMgr_A_1_2.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/RoomProgress.h"
 #include "services/SoundMgr.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "platform/Scene.h"

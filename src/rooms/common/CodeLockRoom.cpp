@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "platform/SceneJson.h"

@@ -1,6 +1,6 @@
 #include "rooms/d/RoomMgr_D.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/d/TeaTable.h"

@@ -1,6 +1,6 @@
 #include "rooms/d/RoomMgr_D_1.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
 #include "rooms/common/InputLock.h"

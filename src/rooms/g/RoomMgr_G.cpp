@@ -1,6 +1,6 @@
 #include "rooms/g/RoomMgr_G.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/g/Shouji.h"

@@ -1,8 +1,8 @@
 #include "rooms/g/RoomMgr_G_2.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "core/GameMgr.h"
-#include "core/StoredLists.h"
+#include "data/StoredLists.h"
 #include "platform/Binder.h"
 #include "rooms/g/Shouji.h"
 #include "services/SoundMgr.h"

@@ -1,7 +1,7 @@
 #include "rooms/g/Shouji.h"
 
-#include "core/Const.h"
-#include "core/StoredLists.h"
+#include "data/Const.h"
+#include "data/StoredLists.h"
 #include "platform/Prefs.h"
 #include "rooms/common/RoomProgress.h"
 

@@ -1,6 +1,6 @@
 #include "rooms/j/RoomMgr_J_3.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 #include "platform/Binder.h"
 #include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"

@@ -1,4 +1,4 @@
-#include "core/ControllerList.h"
+#include "game/ControllerList.h"
 
 #include <filesystem>
 

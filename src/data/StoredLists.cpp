@@ -1,6 +1,6 @@
-#include "core/StoredLists.h"
+#include "data/StoredLists.h"
 
-#include "core/Const.h"
+#include "data/Const.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/Const.h"
+#include "data/Const.h"
 
 #include "platform/SceneJson.h"
 

@@ -1,4 +1,4 @@
-#include "rooms/RoomRootMgr.h"
+#include "core/RoomRootMgr.h"
 
 #include "core/GameMgr.h"
 #include "platform/Binder.h"
