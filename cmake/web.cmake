@@ -18,7 +18,7 @@ endforeach()
 file(GLOB MZ_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/backends/web/*.cpp)
 add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp ${MZ_WEB_SOURCES}
   # The house ads and the keys are the desktop's; neither needs SDL.
-  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopAds.cpp ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopKeys.cpp)
+  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopAds.cpp)
 target_link_libraries(mizunagi_web PRIVATE app)
 target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identifier-extension -Wno-missing-braces)
 # Store addresses open the store's web page (the desktop's setting, cmake/player.cmake).

@@ -7,6 +7,8 @@
 #include "data/Const.h"
 #include "platform/Ads.h"
 #include "platform/Binder.h"
+#include "platform/ButtonPress.h"
+#include "platform/Command.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -107,6 +109,12 @@ void TitleMgr::PushBtn(const std::string& str) {
     } else if (str == "S_START") {
         GoNext();
     }
+}
+
+bool TitleMgr::command(const Command& c) {
+    if (c.kind != CommandKind::Escape) return false;
+    const std::string me = ownerName();
+    return pressMatching(engine(), [&](const View& v) { return wiredTo(v, me, "PushBtn", "NO"); });
 }
 
 void TitleMgr::startNewGame() {

@@ -13,7 +13,6 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "backends/sdl/DesktopAds.h"
-#include "backends/sdl/DesktopKeys.h"
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebPrefs.h"
@@ -41,6 +40,19 @@ EM_JS(void, mzFail, (const char* message), { globalThis.MZ.fail(UTF8ToString(mes
 
 // JSON for the page; a stray byte that is not UTF-8 becomes U+FFFD instead of an exception.
 std::string toJson(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// The page's key codes (the table `keys` in web/mizunagi.js) and the commands they give.
+struct PageKey {
+    int code;
+    Command command;
+};
+constexpr PageKey kPageKeys[] = {
+    {1, {CommandKind::Left}},       {2, {CommandKind::Right}},         {3, {CommandKind::Back}},
+    {4, {CommandKind::Escape}},     {5, {CommandKind::FocusNext}},     {6, {CommandKind::FocusPrevious}},
+    {7, {CommandKind::Press}},      {10, {CommandKind::Item, 0}},      {11, {CommandKind::Item, 1}},
+    {12, {CommandKind::Item, 2}},   {13, {CommandKind::Item, 3}},      {14, {CommandKind::Item, 4}},
+    {15, {CommandKind::Item, 5}},
+};
 
 class WebGame {
 public:
@@ -102,15 +114,8 @@ public:
 
     void key(int code) {
         if (!engine_ || paused_) return;
-        switch (code) {
-            case 1: pressGameKey(*engine_, GameKey::Left); break;
-            case 2: pressGameKey(*engine_, GameKey::Right); break;
-            case 3: pressGameKey(*engine_, GameKey::Back); break;
-            case 4: pressGameKey(*engine_, GameKey::Escape); break;
-            default:
-                if (code >= 10 && code < 16) pressGameKey(*engine_, GameKey::Item, code - 10);
-                break;
-        }
+        for (const PageKey& k : kPageKeys)
+            if (k.code == code) engine_->command(k.command);
     }
 
     void pause(bool p) {
