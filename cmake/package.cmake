@@ -73,7 +73,11 @@ endif()
 add_custom_target(mz_package_files ALL DEPENDS ${MZ_PKG_OUTPUTS})
 
 install(FILES ${MZ_PKG_DIR}/${MZ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licences: DEP-5 copyright (MIT code, CC BY 4.0 pictures, sounds and texts), what the
+# program is built with, and the font licence.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${MZ_PKG_DIR}/copyright @ONLY)
+install(FILES ${MZ_PKG_DIR}/copyright packaging/licenses/THIRD-PARTY.txt packaging/licenses/OFL-1.1.txt
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # CPack: one Debian package.
 set(CPACK_GENERATOR DEB)

@@ -38,6 +38,17 @@ lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
 grep -v "root privileges" "$tmp/lintian.log" || true
 [ "$lintian_rc" -eq 0 ] || fail "lintian reports errors"
 mkdir "$tmp/deb" && dpkg-deb -x "$deb" "$tmp/deb"
+# The licences: DEP-5 copyright naming both, the notices beside it, and the credits line.
+doc=$tmp/deb/usr/share/doc/mizunagi
+head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not DEP-5"
+for license in Expat CC-BY-4.0; do
+  grep -q "^License: $license$" "$doc/copyright" || fail "the copyright file does not name $license"
+done
+grep -q "SIL OPEN FONT LICENSE Version 1.1" "$doc/OFL-1.1.txt" || fail "no font licence in the package"
+grep -q "nlohmann" "$doc/THIRD-PARTY.txt" || fail "no third-party notice in the package"
+grep -q "MIT・絵と音と文 CC BY 4.0" "$tmp/deb/usr/share/mizunagi/scenes/GameScene.json" ||
+  fail "the settings window's credits do not name the licences"
 # validate-tree: the metainfo, and the desktop entry and icon it names.
 appstreamcli validate-tree --no-net "$tmp/deb" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate-tree"; }
@@ -93,6 +104,18 @@ if [ -x tools/build-web.sh ]; then
   outside=$(tar tzf "$bundle" | grep -v "^mizunagi-web-$version/" || true)
   [ -z "$outside" ] || fail "the bundle holds files outside mizunagi-web-$version/: $outside"
   mkdir "$tmp/web" && tar xzf "$bundle" -C "$tmp/web"
+  site=$tmp/web/mizunagi-web-$version
+  for f in LICENSE.txt licenses/CC-BY-4.0.txt licenses/OFL-1.1.txt licenses/THIRD-PARTY.txt; do
+    [ -s "$site/$f" ] || fail "the bundle lacks $f"
+  done
+  grep -q "Emscripten" "$site/licenses/THIRD-PARTY.txt" || fail "the bundle's notice does not list Emscripten's runtime"
+  # The font subset keeps its licence fields (name IDs 13 and 14).
+  /usr/bin/python3 - "$site/font.woff2" <<'PY' || fail "the bundle's font lost its licence fields"
+import sys
+from fontTools.ttLib import TTFont
+names = TTFont(sys.argv[1])["name"]
+sys.exit(0 if names.getDebugName(13) and "OFL" in (names.getDebugName(14) or "") else 1)
+PY
   if [ ! -d tests/web/node_modules ]; then
     command -v npm >/dev/null || apt install -y -qq --no-install-recommends npm
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

@@ -44,33 +44,11 @@
 
   // ---- pictures ----
   const pics = { ids: new Map(), img: [], w: [], h: [], opaque: [], uniform: [], waiting: new Map() };
-  // What a picture's pixels allow, found once: one colour throughout (drawn as a fill, as the
-  // desktop does), or large and without a transparent pixel (what lies under it is not drawn).
-  let scratch = null;
-  function inspect(id, img) {
-    const w = img.naturalWidth, h = img.naturalHeight;
-    pics.opaque[id] = false;
-    pics.uniform[id] = -1;
-    if (w * h > 4e6) return;
-    try {
-      if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-      scratch.canvas.width = w;
-      scratch.canvas.height = h;
-      scratch.clearRect(0, 0, w, h);
-      scratch.drawImage(img, 0, 0);
-      const d = new Uint32Array(scratch.getImageData(0, 0, w, h).data.buffer);
-      const first = d[0];
-      let same = true, opaque = w * h >= 0.4 * 640 * 1136;
-      for (let i = 0; i < d.length && (same || opaque); i++) {
-        const v = d[i];
-        if (v !== first) same = false;
-        if (v >>> 24 !== 255) opaque = false;
-      }
-      pics.opaque[id] = opaque || (same && first >>> 24 === 255);
-      if (same) pics.uniform[id] = (first & 255) * 16777216 + ((first >>> 8) & 255) * 65536 +
-        ((first >>> 16) & 255) * 256 + (first >>> 24);
-    } catch (e) { /* unreadable: drawn as it is */ }
-  }
+  // What the pixels allow comes with the site (found by the build): one colour throughout
+  // (drawn as a fill, as the desktop does), or large and without a transparent pixel (what lies
+  // under it is not drawn).
+  const opaqueNames = new Set(site.opaque || []);
+  const uniformColours = new Map(Object.entries(site.uniform || {}));
   function loadPicture(name) {
     let id = pics.ids.get(name);
     if (id === undefined) {
@@ -79,6 +57,8 @@
       pics.img.push(null);
       pics.w.push(0);
       pics.h.push(0);
+      pics.opaque[id] = opaqueNames.has(name);
+      pics.uniform[id] = uniformColours.has(name) ? uniformColours.get(name) : -1;
     }
     if (pics.img[id] || pics.waiting.has(id)) return pics.waiting.get(id) || Promise.resolve();
     const img = new Image();
@@ -89,9 +69,8 @@
           pics.img[id] = img;
           pics.w[id] = img.naturalWidth;
           pics.h[id] = img.naturalHeight;
-          inspect(id, img);
           pics.waiting.delete(id);
-          if (started) { Module._mz_redraw(); wake(); }
+          if (started) { Module._mz_redraw(); redrawSoon(); }
           resolve();
         };
         img.decode ? img.decode().then(done, done) : done();
@@ -109,10 +88,18 @@
   function scenePictures(scene) {
     return (site.scenes[scene] || []).concat(site.common);
   }
+  // What the scene shows when it starts (found by the build); the rest can come while it shows.
+  function shownPictures(scene) {
+    return ((site.shown && site.shown[scene]) || site.scenes[scene] || []).concat(site.common);
+  }
+  function havePicture(name) {
+    const id = pics.ids.get(name);
+    return id !== undefined && !!pics.img[id];
+  }
   const preparing = new Set();
   MZ.prepareScene = (scene) => {
     const names = scenePictures(scene);
-    if (names.every((n) => { const id = pics.ids.get(n); return id !== undefined && pics.img[id]; })) return true;
+    if (names.every(havePicture)) return true;
     if (!preparing.has(scene)) {
       preparing.add(scene);
       const total = names.length;
@@ -227,25 +214,45 @@
       const c = document.createElement('canvas');
       c.width = w;
       c.height = h;
-      const x = c.getContext('2d');
-      fontFor(x, px);
-      x.textBaseline = 'alphabetic';
-      for (const [lx, ly, whole, runs] of JSON.parse(lines)) {
-        if (outline > 0 && whole) {
-          x.lineJoin = 'round';
-          x.lineWidth = outline * 2;
-          x.strokeStyle = 'rgba(30,20,12,0.92)';
-          x.strokeText(whole, lx, ly + ascent);
-        }
-        for (const [rx, color, text] of runs) {
-          x.fillStyle = color;
-          x.fillText(text, lx + rx, ly + ascent);
-        }
-      }
       blocks.set(id, c);
+      if (!fontWhole) blockText.set(id, [px, outline, ascent, lines]);
+      paintBlock(c, px, outline, ascent, lines);
     },
-    blockFree(id) { blocks.delete(id); },
+    blockFree(id) { blocks.delete(id); blockText.delete(id); },
   };
+  // What each text block says, to paint it again when the whole font arrives.
+  const blockText = new Map();
+  let fontWhole = false;
+  function paintBlock(c, px, outline, ascent, lines) {
+    const x = c.getContext('2d');
+    x.clearRect(0, 0, c.width, c.height);
+    fontFor(x, px);
+    x.textBaseline = 'alphabetic';
+    for (const [lx, ly, whole, runs] of JSON.parse(lines)) {
+      if (outline > 0 && whole) {
+        x.lineJoin = 'round';
+        x.lineWidth = outline * 2;
+        x.strokeStyle = 'rgba(30,20,12,0.92)';
+        x.strokeText(whole, lx, ly + ascent);
+      }
+      for (const [rx, color, text] of runs) {
+        x.fillStyle = color;
+        x.fillText(text, lx + rx, ly + ascent);
+      }
+    }
+  }
+  // The first frame has the font cut to the title's texts; the whole face follows. A text drawn
+  // before it came is painted again with it, in case a letter was missing from the cut.
+  function loadFullFont() {
+    if (!site.fontFull || site.fontFull === site.font) { fontWhole = true; return; }
+    new FontFace(FONT, 'url(' + site.fontFull + ')').load().then((f) => {
+      document.fonts.add(f);
+      fontWhole = true;
+      for (const [id, [px, outline, ascent, lines]] of blockText) paintBlock(blocks.get(id), px, outline, ascent, lines);
+      blockText.clear();
+      if (started) { Module._mz_redraw(); redrawSoon(); }
+    }, (e) => console.warn('mizunagi: font ' + site.fontFull + ': ' + e));
+  }
 
   // ---- sound (Web Audio) ----
   const AC = globalThis.AudioContext || globalThis.webkitAudioContext;
@@ -403,6 +410,28 @@
   window.addEventListener('orientationchange', () => setTimeout(fit, 50));
 
   // ---- input: taps and keys ----
+  // The first scene starts with the pictures it shows; until the rest of its pictures are there,
+  // input waits (in order) as a scene change does, showing the scene as it is.
+  let held = null;
+  function deliver(fn) {
+    if (held) { held.push(fn); heldProgress(); return; }
+    fn();
+    wake();
+  }
+  let heldProgress = () => {};
+  function holdInput(names) {
+    held = [];
+    const total = names.length;
+    let n = 0;
+    heldProgress = () => progress(n, total);
+    return loadPictures(names, () => { n++; if (held.length) heldProgress(); }).then(() => {
+      const queue = held;
+      held = null;
+      progress(1, 1);
+      for (const fn of queue) fn();
+      wake();
+    });
+  }
   let pointer = null;
   function canvasPoint(e) {
     const r = canvas.getBoundingClientRect();
@@ -415,8 +444,7 @@
     pointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     const [x, y] = canvasPoint(e);
-    Module._mz_pointer(1, x, y);
-    wake();
+    deliver(() => Module._mz_pointer(1, x, y));
   });
   canvas.addEventListener('pointerup', (e) => {
     e.preventDefault();
@@ -424,8 +452,7 @@
     if (pointer !== e.pointerId) return;
     pointer = null;
     const [x, y] = canvasPoint(e);
-    Module._mz_pointer(0, x, y);
-    wake();
+    deliver(() => Module._mz_pointer(0, x, y));
   });
   canvas.addEventListener('pointercancel', (e) => { if (pointer === e.pointerId) pointer = null; });
   for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
@@ -450,8 +477,7 @@
     if (m) code = 9 + Number(m[1]);
     if (!code) return;
     e.preventDefault();
-    Module._mz_key(code);
-    wake();
+    deliver(() => Module._mz_key(code));
   });
 
   // ---- the frame loop: full rate while something moves, 10 Hz when still, none when hidden ----
@@ -463,14 +489,22 @@
     if (hidden || !started) return;
     const dt = Math.min(Math.max(0, (now - last) / 1000), 0.1);  // a stall must not jump timers ahead
     last = now;
+    // Only motion keeps the full rate: a single redraw (a picture arrived, a timed change) is
+    // drawn by this tick and needs no animation frames after it.
     const r = Module._mz_frame(dt);
-    quiet = r ? 0 : quiet + 1;
+    quiet = r & 2 ? 0 : quiet + 1;
     schedule();
   }
   function schedule() {
     if (hidden || !started || raf || timer) return;
     if (quiet > 30) timer = setTimeout(() => tick(performance.now()), 100);
     else raf = requestAnimationFrame(tick);
+  }
+  // Something to draw once (a picture or the font arrived): one tick now, not the full rate.
+  function redrawSoon() {
+    if (hidden || !started || raf) return;
+    if (timer) clearTimeout(timer);
+    timer = setTimeout(() => tick(performance.now()), 0);
   }
   function wake() {
     quiet = 0;
@@ -497,7 +531,7 @@
   // ---- start ----
   let runtimeReady;
   async function boot() {
-    const first = scenePictures('TitleScene');
+    const first = shownPictures('TitleScene');
     // The game itself weighs about as much as all the title's pictures together.
     const gameWeight = Math.max(1, first.length);
     const total = first.length + gameWeight + 1;
@@ -532,12 +566,14 @@
     wake();
     // The title's sounds right away, so the very first tap is heard.
     site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
-    // What later scenes need comes while the title is shown.
-    fetchIcon();
-    setTimeout(() => {
+    loadFullFont();
+    // The rest of the title (the story, the question) first, then what later scenes need.
+    const rest = scenePictures('TitleScene').filter((n) => !first.includes(n));
+    holdInput(rest).then(() => {
+      fetchIcon();
       site.clips.forEach(loadClip);
       loadPictures(scenePictures('GameScene'));
-    }, 300);
+    });
   }
 
   // A driver script on simulated time with settings of its own (never the player's save),

@@ -51,6 +51,7 @@ void GameMgr::bind(Binder& b) {
     b.handler("PushSettingBtn", &GameMgr::PushSettingBtn);
     b.handler("endAnimation", &GameMgr::endAnimation);
     b.handler("futonFade", &GameMgr::futonFade);
+    bindReading(b);
 }
 
 void GameMgr::validate(SceneCheck& check) {
@@ -98,6 +99,7 @@ void GameMgr::start() {
 
 void GameMgr::tick(float dt) {
     (void)dt;
+    tickReading();
     if (rewardFlg) {
         rewardFlg = false;
         movieWindow->setShown(false);
@@ -147,6 +149,7 @@ void GameMgr::describe(nlohmann::json& s) const {
                     {"movie", movieWindow->activeInHierarchy()},
                     {"movieButton", movieBtnObj->activeInHierarchy()},
                     {"setting", settingWindow->activeInHierarchy()}};
+    describeReading(s);
     s["screen"] = {{"width", screenWidth}, {"height", screenHeight},
                    {"mainY", mainObj->localPosition().y},
                    {"fade", {fadeImg->size().x, fadeImg->size().y}},

@@ -2,6 +2,8 @@
 // The game scene's controller: progress, navigation, inventory, message line, hints,
 // screen fit, settings and the ways out of the scene.
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +77,28 @@ public:
     int itemDetailKbn = 0;
     std::string hintIndex;
 
+    // Reading aids: text size, messages that wait, the message log and the sound captions.
+    static constexpr int TEXT_STANDARD = 0;
+    static constexpr int TEXT_LARGE = 1;
+    static constexpr std::size_t LOG_SIZE = 5;
+    int textSize = TEXT_STANDARD;
+    bool keepMessage = false;
+    bool soundCaption = false;
+    std::deque<std::string> messageLog;  // newest first
+    View* sTextStdOnBtn = nullptr;
+    View* sTextStdBtn = nullptr;
+    View* sTextLargeOnBtn = nullptr;
+    View* sTextLargeBtn = nullptr;
+    View* sKeepOnBtn = nullptr;
+    View* sKeepOffBtn = nullptr;
+    View* sCaptionOnBtn = nullptr;
+    View* sCaptionOffBtn = nullptr;
+    View* logWindow = nullptr;
+    std::vector<View*> logTexts;
+    View* logEmptyText = nullptr;
+    View* captionPhone = nullptr;
+    View* captionTonari = nullptr;
+
     // Controller lifecycle.
     void bind(Binder& b) override;
     void validate(SceneCheck& check) override;
@@ -119,6 +143,7 @@ public:
     void setSousaFlg(bool flg);
     bool getSousaFlg() const { return sousaFlg; }
     void PushSettingBtn(int index);
+    void PushLogBtn(int index);
     void endAnimation();
     void futonFade();
     void playSE(int id);
@@ -142,6 +167,16 @@ private:
     Task changeScene(std::string name, std::string itemName);
     void setSlot(int i, const std::string& key);
     void moveMarkerTo(int i);
+    void bindReading(Binder& b);
+    void loadReading();
+    void setTextSize(int size);
+    void setKeepMessage(bool on);
+    void setSoundCaption(bool on);
+    void logMessage(const std::string& message);
+    void showLogWindow(bool shown);
+    void tickReading();
+    void describeReading(nlohmann::json& s) const;
+    std::vector<std::string> captionTexts() const;
 
     std::map<std::string, RoomRootMgr*> roomDictionary;
     bool sousaFlg = true;
@@ -150,6 +185,7 @@ private:
     float screenWidth = 640, screenHeight = 1136;
     std::string adMessage;
     std::string firstRoom_;
+    std::uint64_t messageTap_ = 0;  // the tap count when the waiting message was shown
 };
 
 }  // namespace mz

@@ -2,6 +2,7 @@
 #include "data/Const.h"
 #include "core/GameMgr.h"
 #include "core/RoomRootMgr.h"
+#include "platform/Engine.h"
 #include "services/SoundMgr.h"
 
 namespace mz {
@@ -119,7 +120,10 @@ void GameMgr::showMessage(const std::string& message) {
     messageText->setText(message);
     messageText->setColor({1, 1, 1, 1});
     messageText->setShown(true);
-    tweens().color(messageText, {1, 1, 1, 0}, 1.0f).delay(3.0f);
+    logMessage(message);
+    // Left for the player's next tap when messages wait; otherwise 3 s and a 1 s fade.
+    if (keepMessage) messageTap_ = engine().taps();
+    else tweens().color(messageText, {1, 1, 1, 0}, 1.0f).delay(3.0f);
 }
 
 void GameMgr::stopMessage() {

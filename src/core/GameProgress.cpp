@@ -47,6 +47,7 @@ void GameMgr::initSetUp() {
     sSoundOnBtn->setShown(!soundOff);
     sModeHBtn->setShown(hintMode != 0);
     sModeNBtn->setShown(hintMode == 0);
+    loadReading();
 
     roomDictionary.clear();
     for (auto& child : roomRootObj->children()) {

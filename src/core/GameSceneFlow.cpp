@@ -69,6 +69,24 @@ void GameMgr::PushSettingBtn(int index) {
             sModeNBtn->setShown(true);
             refreshRoom();
             break;
+        case 5:
+        case 6:
+            playSE(SoundMgr::GAME_CLICK);
+            setTextSize(index == 6 ? TEXT_LARGE : TEXT_STANDARD);
+            prefs().setInt(Const::TEXT_SIZE, textSize);
+            break;
+        case 7:
+        case 8:
+            playSE(SoundMgr::GAME_CLICK);
+            setKeepMessage(index == 7);
+            prefs().setInt(Const::KEEP_MESSAGE, keepMessage ? 1 : 0);
+            break;
+        case 9:
+        case 10:
+            playSE(SoundMgr::GAME_CLICK);
+            setSoundCaption(index == 9);
+            prefs().setInt(Const::SOUND_CAPTION, soundCaption ? 1 : 0);
+            break;
         default:
             break;
     }

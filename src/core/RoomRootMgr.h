@@ -23,6 +23,8 @@ public:
     virtual void pushEvent(const std::string& str) = 0;
     virtual void setHintMode() = 0;
     virtual void onHide() {}
+    // True while the ringing telephone has been answered in this view: the bell is silent.
+    virtual bool answeringPhone() const { return false; }
     // The room that pushEvent(str) leads to as things stand, "" when it leads nowhere: the
     // ways a room opens in its own code rather than through a room button.
     virtual std::string eventWay(const std::string& str) const {

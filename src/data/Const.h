@@ -88,6 +88,10 @@ struct Const {
     static constexpr const char* KEY_FLG = "FLG";
     static constexpr const char* KEY_HINT = "HINT";
     static constexpr const char* KEY_SHOUJI = "DATA_SHOUJI";
+    // The reading aids: 0 standard / 1 large text; 1 keeps messages; 1 shows sound captions.
+    static constexpr const char* TEXT_SIZE = "TEXT_SIZE";
+    static constexpr const char* KEEP_MESSAGE = "KEEP_MESSAGE";
+    static constexpr const char* SOUND_CAPTION = "SOUND_CAPTION";
 
     // The lists in their stored order; every count is the length of its list.
     static constexpr std::array itemList{

@@ -83,6 +83,7 @@ void Engine::pointerDown(Vec2 p) {
     if (!scene_) return;
     if (!inCommand_) focus_.clear();
     if (platform_.ads && platform_.ads->covering()) return;
+    ++taps_;
     pressed_ = buttonFor(hitTest(scene_->root(), p));
 }
 

@@ -74,9 +74,15 @@ public:
     bool command(const Command& c);
     // "TARGET HANDLER ARG" of the button with the keyboard focus, or "".
     std::string focusText();
+    // Grows by one with every press the game takes, wherever it lands.
+    std::uint64_t taps() const { return taps_; }
     // Screen pixels (origin upper left, y down) to canvas units.
     Vec2 screenToCanvas(Vec2 px) const;
     void pause(bool paused);
+
+    // The player's larger text, for what the engine draws itself (the save notice).
+    void setLargeText(bool on) { largeText_ = on; }
+    bool largeText() const { return largeText_; }
 
     // The line telling the player that saving failed or works again ("" when none shows).
     std::string saveNoticeText() const { return saveNotice_.text(); }
@@ -107,6 +113,8 @@ private:
     View* pressed_ = nullptr;
     bool inCommand_ = false;  // a key's own taps keep the keyboard focus
     KeyFocus focus_;
+    std::uint64_t taps_ = 0;
+    bool largeText_ = false;
     SaveNotice saveNotice_;
 };
 

@@ -28,6 +28,8 @@ void SaveNotice::update(Engine& engine, Prefs& prefs) {
     line->setColor({0, 0, 0, 0.8f * alpha});
     View* words = line->children().front().get();
     if (words->text()->text != text_) words->text()->text = text_;
+    const float size = engine.largeText() ? kLargeSize : kSize;
+    if (words->text()->size != size) words->text()->size = size;
     words->setColor({1, 1, 1, alpha});
 }
 
@@ -50,7 +52,7 @@ View* SaveNotice::lineFor(Engine& engine) {
     words->rect().anchorMax = {1, 1};
     words->rect().sizeDelta = {-24, 0};
     TextComp t;
-    t.size = 24;
+    t.size = kSize;
     words->text() = t;
     line->addChild(std::move(words));
     line_ = scene->root().addChild(std::move(line));

@@ -14,6 +14,8 @@ class SaveNotice {
 public:
     static constexpr double kShownSeconds = 4.0;
     static constexpr double kFadeSeconds = 0.5;
+    static constexpr float kSize = 24;       // font size, standard and larger text
+    static constexpr float kLargeSize = 30;
 
     // Once a frame: takes a new notice from the settings and keeps the scene's line up to date.
     void update(Engine& engine, Prefs& prefs);

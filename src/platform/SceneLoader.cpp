@@ -155,6 +155,33 @@ void readText(LoadContext& ctx, const json& j, View& v, const std::string& file,
 std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::string& parentPath,
                                    const std::string& file);
 
+// The element's look at the larger text size; read after its own rect, text and image.
+void readLargeLook(LoadContext& ctx, const json& j, View& v, const std::string& file, const std::string& path) {
+    if (!j.is_object()) { ctx.error(file, path, "large", "must be an object"); return; }
+    LargeLook look;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        std::string f = "large." + k, why;
+        if (k == "rect") {
+            RectTransform r = v.rect();
+            if (!parseRect(*it, r, why)) ctx.error(file, path, f, why);
+            else look.rect = r;
+        } else if (k == "size") {
+            if (!v.text()) ctx.error(file, path, f, "only a text has a size");
+            else if (!readNumber(*it, 1, 1000, look.textSize)) ctx.error(file, path, f, "must be a number from 1 to 1000");
+        } else if (k == "sprite") {
+            if (!v.image()) { ctx.error(file, path, f, "only an image has a sprite"); continue; }
+            if (!it->is_string() || it->get<std::string>().empty()) { ctx.error(file, path, f, "must be a sprite name"); continue; }
+            look.sprite = it->get<std::string>();
+            if (!ctx.assets.spriteExists(look.sprite))
+                ctx.error(file, path, f, "no picture '" + look.sprite + "'");
+        } else {
+            ctx.error(file, path, f, "unknown key");
+        }
+    }
+    v.setLargeLook(std::move(look));
+}
+
 std::unique_ptr<View> buildInclude(LoadContext& ctx, const json& j, const std::string& parentPath,
                                    const std::string& file) {
     const json& inc = j["include"];
@@ -217,10 +244,13 @@ std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::s
     std::string unused;
     parseRect(json("fill"), v->rect(), unused);
     const json* children = nullptr;
+    const json* large = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         std::string why;
         if (k == "name" || k == "comment") {
+        } else if (k == "large") {
+            large = &*it;
         } else if (k == "rect") {
             if (!parseRect(*it, v->rect(), why)) ctx.error(file, path, "rect", why);
         } else if (k == "shown") {
@@ -265,6 +295,7 @@ std::unique_ptr<View> buildElement(LoadContext& ctx, const json& j, const std::s
             ctx.error(file, path, k, "unknown key");
         }
     }
+    if (large) readLargeLook(ctx, *large, *v, file, path);
     if (children)
         for (auto& ch : *children)
             if (auto child = buildElement(ctx, ch, path, file)) v->addChild(std::move(child));

@@ -165,4 +165,26 @@ View* buttonFor(View* hit) {
     return nullptr;
 }
 
+void View::useLarge(bool on) {
+    if (!large_ || on == normal_.has_value()) return;
+    if (on) {
+        LargeLook keep;
+        keep.rect = rect_;
+        if (text_) keep.textSize = text_->size;
+        if (image_) keep.sprite = image_->sprite;
+        normal_ = keep;
+    }
+    const LargeLook& to = on ? *large_ : *normal_;
+    touch();
+    if (to.rect) rect_ = *to.rect;
+    if (text_ && to.textSize > 0) text_->size = to.textSize;
+    if (image_ && !to.sprite.empty()) image_->sprite = to.sprite;
+    if (!on) normal_.reset();
+}
+
+void useLargeText(View& root, bool on) {
+    root.useLarge(on);
+    for (auto& c : root.children()) useLargeText(*c, on);
+}
+
 }  // namespace mz

@@ -71,6 +71,13 @@ struct ButtonComp {
     ButtonArg arg;
 };
 
+// How an element looks when the player asks for larger text: a bigger box, font or plate.
+struct LargeLook {
+    std::optional<RectTransform> rect;
+    float textSize = 0;  // 0 keeps the size
+    std::string sprite;  // "" keeps the picture
+};
+
 class View {
 public:
     explicit View(std::string name, std::uint64_t* revision = nullptr);
@@ -125,6 +132,12 @@ public:
     void setInteractable(bool v) { if (button_) button_->interactable = v; }
     bool acceptsRays() const;
 
+    // The larger look, if the scene data gives one; `useLarge` switches between it and the
+    // look the element had when it was first switched.
+    void setLargeLook(LargeLook look) { large_ = std::move(look); }
+    bool hasLargeLook() const { return large_.has_value(); }
+    void useLarge(bool on);
+
     Controller* controller = nullptr;  // owned by the scene
 
 private:
@@ -142,7 +155,12 @@ private:
     std::optional<ImageComp> image_;
     std::optional<TextComp> text_;
     std::optional<ButtonComp> button_;
+    std::optional<LargeLook> large_;
+    std::optional<LargeLook> normal_;  // kept while the larger look is in use
 };
+
+// Every element under `root` with a larger look takes it (true) or gives it back (false).
+void useLargeText(View& root, bool on);
 
 // Top-most shown element under a canvas point that accepts rays, or nullptr.
 View* hitTest(View& root, Vec2 canvasPoint);

@@ -2,6 +2,8 @@
 // the way out into the game scene.
 #include "title/TitleMgr.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "data/Const.h"
@@ -9,6 +11,7 @@
 #include "platform/Binder.h"
 #include "platform/ButtonPress.h"
 #include "platform/Command.h"
+#include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -45,6 +48,7 @@ void TitleMgr::bind(Binder& b) {
 }
 
 void TitleMgr::start() {
+    engine().setLargeText(prefs().getInt(Const::TEXT_SIZE, 0) == 1);
     ads().initialize([] {});
     // The banner is skipped once after a return from the game or the ending.
     if (prefs().getInt(Const::GETAD, 0) != 0) {
@@ -129,9 +133,14 @@ void TitleMgr::GoNext() {
     Prefs::Batch batch(prefs());
     prefs().setInt(Const::INIT, 1);
     if (sceneFlg) {
+        // The player's own choices of how the game sounds and reads outlive the old game.
+        std::map<std::string, int> keep;
+        for (const char* key : {Const::TEXT_SIZE, Const::KEEP_MESSAGE, Const::SOUND_CAPTION})
+            if (prefs().hasKey(key)) keep[key] = prefs().getInt(key, 0);
         int sound = prefs().getInt(Const::SOUND, 0);
         prefs().deleteAll();
         prefs().setInt(Const::SOUND, sound);
+        for (auto& [key, v] : keep) prefs().setInt(key, v);
         prefs().setInt(Const::INIT, 1);
         prefs().setInt(Const::GAME_TIME, 0);
     }

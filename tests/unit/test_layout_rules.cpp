@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -251,11 +252,20 @@ std::vector<std::string> messagesInSources() {
     return out;
 }
 
-TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
+// Both text sizes: the larger one re-breaks every line and must still fit.
+class TextSizes : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextSizes, EveryTextFitsItsBoxAndWindow) {
     GameKit k;
     k.start();
     k.settle();
     auto& m = k.mgr();
+    if (GetParam() == GameMgr::TEXT_LARGE) {
+        m.PushRootBtn(4);
+        m.PushSettingBtn(6);
+        m.PushRootBtn(6);
+    }
+    ASSERT_EQ(m.textSize, GetParam());
     TextMeter meter(k.engine());
     View& screen = *m.roomRootObj->parent();
     // The fixed texts: window titles, labels, the video offer.
@@ -327,7 +337,31 @@ TEST(LayoutRules, EveryTextFitsItsBoxAndWindow) {
     }
     line->setText(oldLine);
     name->setText(oldName);
+
+    // The log window, full of the longest messages, and the sound captions.
+    auto logPaper = paperOf(*m.logWindow, screen);
+    ASSERT_TRUE(logPaper);
+    std::sort(messages.begin(), messages.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (std::size_t i = 0; i < messages.size(); i += GameMgr::LOG_SIZE) {
+        m.messageLog.assign(messages.begin() + std::ptrdiff_t(i),
+                            messages.begin() + std::ptrdiff_t(std::min(messages.size(), i + GameMgr::LOG_SIZE)));
+        m.PushLogBtn(1);
+        for (auto* t : m.logTexts) expectFits(meter, *t, screen, "log", logPaper);
+        if (i > 3 * GameMgr::LOG_SIZE) break;  // the longest ones are what can overflow
+    }
+    m.PushLogBtn(0);
+    for (View* badge : {m.captionPhone, m.captionTonari}) {
+        badge->setShown(true);
+        for (auto& c : badge->children()) {
+            Rect plate = rectOf(*badge, screen);
+            expectFits(meter, *c, screen, "caption", Rect{plate.x + 8, plate.y, plate.w - 16, plate.h});
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(LayoutRules, TextSizes, ::testing::Values(GameMgr::TEXT_STANDARD, GameMgr::TEXT_LARGE),
+                         [](const auto& p) { return p.param == GameMgr::TEXT_LARGE ? "large" : "standard"; });
 
 // The title and the ending: every fixed text in its box.
 TEST(LayoutRules, TitleAndEndingTextsFitTheirBoxes) {

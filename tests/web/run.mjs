@@ -338,6 +338,78 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   await ctx.close();
 });
 
+test('first frame: only what it shows is fetched, no pixel read; a tap waits for the rest of the title', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  await ctx.addInitScript(() => {
+    globalThis.mzPixelReads = 0;
+    const read = CanvasRenderingContext2D.prototype.getImageData;
+    CanvasRenderingContext2D.prototype.getImageData = function (...a) {
+      if (!(globalThis.MZ && globalThis.MZ.started)) globalThis.mzPixelReads++;
+      return read.apply(this, a);
+    };
+  });
+  // The story's pictures are held back until the test lets them through.
+  let release;
+  const gate = new Promise((r) => { release = r; });
+  await ctx.route('**/images/title/story/**', async (route) => { await gate; await route.continue(); });
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  const early = await page.evaluate(() => {
+    const mark = performance.getEntriesByName('mizunagi-first-frame')[0].startTime;
+    return performance.getEntriesByType('resource').filter((e) => e.startTime < mark)
+      .map((e) => new URL(e.name).pathname.replace(/^.*?\/(images\/|font)/, '$1'))
+      .filter((p) => p.startsWith('images/') || p.startsWith('font'));
+  });
+  const pictures = early.filter((p) => p.startsWith('images/')).sort();
+  check(JSON.stringify(pictures) === JSON.stringify(['images/title/banner_house.png', 'images/title/bg.png',
+    'images/title/btn.png', 'images/title/btn_small.png', 'images/title/logo.png']),
+  `pictures fetched before the first frame: ${pictures}`);
+  check(early.includes('font-title.woff2') && !early.includes('font.woff2'), `fonts before the first frame: ${early}`);
+  check(await page.evaluate(() => globalThis.mzPixelReads) === 0, 'the page read pixels before the first frame');
+
+  // A tap on 「はじめから」 while the story's pictures are missing waits, the title as it is.
+  const look = () => page.evaluate(() => document.getElementById('game').toDataURL().length);
+  const before = await look();
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await page.waitForTimeout(500);
+  check((await page.evaluate(() => globalThis.MZ.audio.started())).length === 0, 'the tap was handled before the story could be drawn');
+  check(await look() === before, 'the title changed while the tap waited');
+  check(await page.evaluate(() => !document.getElementById('bar').hidden), 'no progress bar while the tap waits');
+  release();
+  await page.waitForFunction(() => globalThis.MZ.audio.started()[0] === 'TITLE_CLICK', null, { timeout: 10000 });
+  await page.waitForTimeout(300);
+  check(await look() !== before, 'the story did not start once its pictures came');
+  await ctx.close();
+});
+
+test('idle: a still title asks for no animation frame in 10 s', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  await ctx.addInitScript(() => {
+    const raf = window.requestAnimationFrame.bind(window);
+    globalThis.mzRafCalls = 0;
+    window.requestAnimationFrame = (f) => { globalThis.mzRafCalls++; return raf(f); };
+  });
+  // The later scenes' pictures arrive one by one all through the idle time, as on a slow network.
+  let chain = Promise.resolve();
+  await ctx.route(/\/images\/(?!title\/)/, (route) => {
+    chain = chain.then(() => new Promise((r) => setTimeout(r, 40))).then(() => route.continue());
+  });
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  await page.waitForTimeout(1000);
+  const before = await page.evaluate(() => globalThis.mzRafCalls);
+  await page.waitForTimeout(10000);
+  const asked = (await page.evaluate(() => globalThis.mzRafCalls)) - before;
+  check(asked === 0, `the idle title asked for ${asked} animation frames in 10 s`);
+  // Input still brings the full rate back.
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(200);
+  check((await page.evaluate(() => globalThis.mzRafCalls)) > before + asked, 'a key brought no animation frame');
+  await ctx.close();
+});
+
 test('landscape and resize: the canvas refits', async (browser, url) => {
   const ctx = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true });
   const page = await ctx.newPage();

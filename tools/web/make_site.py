@@ -52,6 +52,30 @@ for root, _, files in os.walk(img_root):
             copy(os.path.join(root, f), os.path.join("images", rel))
 
 
+
+def picture_facts(names):
+    """What the page would otherwise learn from the pixels: pictures of one colour throughout
+    (drawn as a fill, as the desktop does; colour as 0xRRGGBBAA) and large ones without a
+    transparent pixel (what lies under them is not drawn)."""
+    import numpy  # noqa: E402  (Debian's, as Pillow)
+    from PIL import Image  # noqa: E402
+    opaque, uniform = [], {}
+    for name in sorted(names):
+        with Image.open(os.path.join(img_root, name + ".png")) as im:
+            w, h = im.size
+            px = numpy.asarray(im.convert("RGBA")).reshape(-1, 4)
+        same = bool((px == px[0]).all())
+        solid = bool((px[:, 3] == 255).all())
+        if same:
+            r, g, b, a = (int(v) for v in px[0])
+            uniform[name] = ((r << 24) | (g << 16) | (b << 8) | a)
+        if (solid and w * h >= 0.4 * 640 * 1136) or (same and solid):
+            opaque.append(name)
+    return opaque, uniform
+
+
+opaque, uniform = picture_facts(sprites)
+
 # Which pictures each scene needs: every string in its files (includes followed) naming one.
 def scene_strings(rel, seen):
     if rel in seen:
@@ -77,10 +101,41 @@ def scene_strings(rel, seen):
     return found
 
 
-scenes = {}
+# The pictures a scene shows when it starts: the views' own pictures, leaving out every view
+# that starts hidden ("shown": false) and what lies under it. The rest can come while it shows.
+def scene_shown(rel, seen):
+    if rel in seen:
+        return set()
+    seen.add(rel)
+    with open(os.path.join(assets, "scenes", rel), encoding="utf-8") as f:
+        doc = json.load(f)
+    found = set()
+
+    def walk(v):
+        if isinstance(v, dict):
+            if v.get("shown") is False:
+                return
+            if isinstance(v.get("include"), str):
+                found.update(scene_shown(v["include"], seen))
+            image = v.get("image")
+            if isinstance(image, dict) and isinstance(image.get("sprite"), str):
+                found.add(image["sprite"])
+            for k, x in v.items():
+                if k != "controller":
+                    walk(x)
+        elif isinstance(v, list):
+            for x in v:
+                walk(x)
+
+    walk(doc)
+    return found
+
+
+scenes, shown = {}, {}
 for f in sorted(os.listdir(os.path.join(assets, "scenes"))):
     if f.endswith(".json"):
         scenes[f[:-5]] = sorted(s for s in scene_strings(f, set()) if s in sprites)
+        shown[f[:-5]] = sorted(s for s in scene_shown(f, set()) if s in sprites)
 # Drawn by the house ads in any scene.
 common = [s for s in ("title/logo", "title/banner_house") if s in sprites]
 
@@ -99,33 +154,74 @@ for f in sorted(os.listdir(os.path.join(assets, "sounds"))):
              "-write_xing", "1", dst])
     copy(dst, os.path.join("sounds", clip + ".mp3"))
 
-# The font: the game's Japanese face cut down to the characters the game can show.
-chars = set(chr(c) for c in range(0x20, 0x7F))
-for root, _, files in os.walk(os.path.join(assets, "scenes")):
-    for f in files:
-        if f.endswith(".json"):
-            with open(os.path.join(root, f), encoding="utf-8") as fh:
-                chars.update(fh.read())
-literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-for root, _, files in os.walk(os.path.join(repo, "src")):
-    for f in files:
-        if f.endswith((".cpp", ".h")):
-            with open(os.path.join(root, f), encoding="utf-8") as fh:
-                for m in literal.finditer(fh.read()):
-                    chars.update(m.group(1))
-for f in ("mizunagi.js", "index.html", "manifest.webmanifest"):
-    with open(os.path.join(web, f), encoding="utf-8") as fh:
-        chars.update(c for c in fh.read() if ord(c) > 0x7F)
-chars.update("0123456789０１２３４５６７８９：")  # the clear time and counters
-text = "".join(sorted(c for c in chars if ord(c) >= 0x20))
-font_key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER).encode()).hexdigest()[:12]
-font_cache = os.path.join(build, "font-" + font_key + ".woff2")
-if not os.path.exists(font_cache):
-    with open(os.path.join(build, "font-chars.txt"), "w", encoding="utf-8") as fh:
-        fh.write(text)
+# The font: the game's Japanese face cut down to the characters the game can show, in two
+# parts: what the title and its story show (needed for the first frame), then the whole.
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+NAME_IDS = "0,1,2,3,4,5,6,13,14"
+
+
+def subset_font(text_file, out):
+    """Every cut of the font goes through here: it keeps the copyright, the names and the
+    licence fields (name IDs 13 and 14), which the SIL Open Font License asks to travel with it."""
     run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
-         "--text-file=" + os.path.join(build, "font-chars.txt"), "--output-file=" + font_cache])
-copy(font_cache, "font.woff2")
+         "--name-IDs=" + NAME_IDS, "--text-file=" + text_file, "--output-file=" + out])
+
+
+def scene_chars(names=None):
+    chars = set()
+    for root, _, files in os.walk(os.path.join(assets, "scenes")):
+        for f in files:
+            if f.endswith(".json") and (names is None or f in names):
+                with open(os.path.join(root, f), encoding="utf-8") as fh:
+                    chars.update(fh.read())
+    return chars
+
+
+def literal_chars(paths):
+    chars = set()
+    for top in paths:
+        walked = [(os.path.dirname(top), None, [os.path.basename(top)])] if os.path.isfile(top) else os.walk(top)
+        for root, _, files in walked:
+            for f in files:
+                if f.endswith((".cpp", ".h")):
+                    with open(os.path.join(root, f), encoding="utf-8") as fh:
+                        for m in LITERAL.finditer(fh.read()):
+                            chars.update(m.group(1))
+    return chars
+
+
+def page_chars():
+    chars = set()
+    for f in ("mizunagi.js", "index.html", "manifest.webmanifest"):
+        with open(os.path.join(web, f), encoding="utf-8") as fh:
+            chars.update(c for c in fh.read() if ord(c) > 0x7F)
+    return chars
+
+
+def cut_font(chars, name):
+    """The face cut to chars as WOFF2 in the site; made once per set of characters."""
+    text = "".join(sorted(c for c in chars if ord(c) >= 0x20))
+    key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER + NAME_IDS).encode()).hexdigest()[:12]
+    cached = os.path.join(build, "font-" + key + ".woff2")
+    if not os.path.exists(cached):
+        chars_file = os.path.join(build, "font-chars-" + key + ".txt")
+        with open(chars_file, "w", encoding="utf-8") as fh:
+            fh.write(text)
+        subset_font(chars_file, cached)
+    copy(cached, name)
+    return text, cached
+
+
+common_chars = set(chr(c) for c in range(0x20, 0x7F)) | page_chars()
+common_chars.update("0123456789０１２３４５６７８９：")  # the clear time and counters
+src = os.path.join(repo, "src")
+# The title's own texts, the save notices and the house ads (drawn on the title too).
+title_chars = common_chars | scene_chars({"TitleScene.json"}) | literal_chars(
+    [os.path.join(src, f) for f in ("title", "platform/Prefs.cpp", "platform/SaveNotice.cpp",
+                                    "backends/sdl/DesktopAds.cpp")])
+all_chars = common_chars | title_chars | scene_chars() | literal_chars([src])
+cut_font(title_chars, "font-title.woff2")
+text, font_cache = cut_font(all_chars, "font.woff2")
 from fontTools.ttLib import TTFont  # noqa: E402  (Debian's fonttools, as pyftsubset)
 face = TTFont(font_cache)
 # A character the face does not have would show as a box in every browser: say which.
@@ -143,15 +239,20 @@ for size in (192, 512):
     run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(site, "icon-%d.png" % size),
          os.path.join(repo, "assets", "icon.svg")])
 
+# The licences: the project's notice, CC BY 4.0, the font's licence and what the runtime holds.
+copy(os.path.join(repo, "LICENSE"), "LICENSE.txt")
+for f in ("CC-BY-4.0.txt", "OFL-1.1.txt", "THIRD-PARTY.txt"):
+    copy(os.path.join(repo, "packaging", "licenses", f), os.path.join("licenses", f))
+
 # The page.
 with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
-    page = fh.read().replace("@FONT@", "font.woff2")
+    page = fh.read().replace("@FONT@", "font-title.woff2")
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as fh:
     fh.write(page)
 copy(os.path.join(web, "mizunagi.js"), "mizunagi.js")
 copy(os.path.join(web, "manifest.webmanifest"), "manifest.webmanifest")
-config = {"version": version, "scenes": scenes, "common": common, "clips": clips, "soundExt": "mp3",
-          "font": "font.woff2", "fontMetrics": metrics}
+config = {"version": version, "scenes": scenes, "shown": shown, "common": common, "opaque": opaque, "uniform": uniform, "clips": clips, "soundExt": "mp3",
+          "font": "font-title.woff2", "fontFull": "font.woff2", "fontMetrics": metrics}
 with open(os.path.join(site, "site.js"), "w", encoding="utf-8") as fh:
     fh.write("globalThis.MZ_SITE = " + json.dumps(config, ensure_ascii=False, separators=(",", ":")) + ";\n")
 

@@ -28,6 +28,8 @@ public:
     static constexpr int LINE_COUNT = 6;
     const std::string& line(int i) const { return messageArray[std::size_t(i)]; }
     const std::string& speaker(int i) const { return nameArray[std::size_t(i)]; }
+    // From the tap that answers until the call ends.
+    bool answeringPhone() const override { return status == 99; }
 
 protected:
     void bindRoom(Binder& b) override;
