@@ -6,8 +6,10 @@
 #   game              controllers, floor by floor (tools/check-includes.cmake) -> platform
 #                     data, services, title, ending, core, rooms, game (the controller list)
 #   backend_headless  simulated audio, ads and network                       -> platform
+#   backend_ads       the house ads the window and the browser show         -> platform
 #   backend_sqlite    the stored settings on disk (MZ_SQLITE)                -> platform, SQLite
-#   backend_sdl       window renderer, fonts, audio, ads, keys (MZ_DESKTOP)  -> platform, SDL2, fontconfig
+#   backend_sdl       window renderer, fonts, audio, keys (MZ_DESKTOP)       -> platform, backend_ads, SDL2, fontconfig
+#   backend_web       the page interface and what runs on it (Emscripten)   -> platform, backend_ads
 #   app               command line, desktop start-up and loop, script driver -> all of the above
 
 # A static library of every source under the given folders of src/.
@@ -35,14 +37,19 @@ target_compile_definitions(game PUBLIC
   MZ_OTHER_APP_ID="${MZ_OTHER_APP_ID}")
 
 mz_layer(backend_headless DIRS backends/headless LINKS platform)
-set(MZ_BACKENDS backend_headless)
+mz_layer(backend_ads DIRS backends/ads LINKS platform)
+set(MZ_BACKENDS backend_headless backend_ads)
 if(MZ_SQLITE)
   mz_layer(backend_sqlite DIRS backends/sqlite LINKS platform PkgConfig::SQLITE3)
   list(APPEND MZ_BACKENDS backend_sqlite)
 endif()
 if(MZ_DESKTOP)
-  mz_layer(backend_sdl DIRS backends/sdl LINKS platform PkgConfig::SDL2 PkgConfig::FONTCONFIG)
+  mz_layer(backend_sdl DIRS backends/sdl LINKS platform backend_ads PkgConfig::SDL2 PkgConfig::FONTCONFIG)
   list(APPEND MZ_BACKENDS backend_sdl)
+endif()
+if(EMSCRIPTEN)
+  mz_layer(backend_web DIRS backends/web LINKS platform backend_ads)
+  list(APPEND MZ_BACKENDS backend_web)
 endif()
 
 # The app: every src/app file but main.cpp, with one of each pair of build-dependent files.

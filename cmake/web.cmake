@@ -9,17 +9,18 @@ set(MZ_WEB_VFS ${CMAKE_BINARY_DIR}/vfs)
 
 # Clang warns of the inner braces of std::array initialisers, which g++ (the desktop's
 # compiler) accepts quietly; the code is the same, so that one warning is off here.
-foreach(t platform game backend_headless app)
+foreach(t platform game backend_headless backend_ads backend_web app)
   if(TARGET ${t})
     target_compile_options(${t} PRIVATE -Wno-missing-braces)
   endif()
 endforeach()
 
-file(GLOB MZ_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/backends/web/*.cpp)
-add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp ${MZ_WEB_SOURCES}
-  # The house ads and the keys are the desktop's; neither needs SDL.
-  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopAds.cpp)
-target_link_libraries(mizunagi_web PRIVATE app)
+target_compile_options(backend_web PRIVATE -Wno-dollar-in-identifier-extension)  # EM_JS
+# backend_web (cmake/layers.cmake) holds the page interface.
+add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp)
+target_link_libraries(mizunagi_web PRIVATE app backend_web)
+# The functions the page calls live in backend_web: the whole library goes in.
+target_link_options(mizunagi_web PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:backend_web> "LINKER:--no-whole-archive")
 target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identifier-extension -Wno-missing-braces)
 # Store addresses open the store's web page (the desktop's setting, cmake/player.cmake).
 target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")

@@ -10,7 +10,8 @@
 #     core        the game scene and its windows                   -> services, data
 #     rooms       the rooms                                        -> core, services, data
 #     game        the list of every controller                     -> every floor of the game
-#   backends/NAME                             includes platform and backends/NAME
+#   backends/NAME                             includes platform, backends/NAME and backends/ads
+#                                             (the house ads, which the window and the page both show)
 #   app                                       includes anything
 # The outside libraries belong to their backend: SDL and fontconfig to backends/sdl, SQLite to
 # backends/sqlite, Emscripten to backends/web; only that backend and app include them.
@@ -98,6 +99,9 @@ foreach(rel IN LISTS files)
         continue()
       endif()
       if(from IN_LIST game_dirs AND to IN_LIST below_${from})
+        continue()
+      endif()
+      if(from MATCHES "^backends/" AND to STREQUAL "backends/ads")
         continue()
       endif()
       if(to STREQUAL "")

@@ -113,8 +113,8 @@
   const tints = new Map();  // "id|rgb" -> canvas, few and small
   function tinted(id, r, g, b) {
     const img = pics.img[id];
-    if (r > 0.998 && g > 0.998 && b > 0.998) return img;
-    const key = id + '|' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+    if (r === 255 && g === 255 && b === 255) return img;
+    const key = id + '|' + r + ',' + g + ',' + b;
     let c = tints.get(key);
     if (c) { tints.delete(key); tints.set(key, c); return c; }
     c = document.createElement('canvas');
@@ -123,16 +123,13 @@
     const x = c.getContext('2d');
     x.drawImage(img, 0, 0);
     x.globalCompositeOperation = 'multiply';
-    x.fillStyle = rgb(r, g, b, 1);
+    x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
     x.fillRect(0, 0, c.width, c.height);
     x.globalCompositeOperation = 'destination-in';
     x.drawImage(img, 0, 0);
     tints.set(key, c);
     if (tints.size > 24) tints.delete(tints.keys().next().value);
     return c;
-  }
-  function rgb(r, g, b, a) {
-    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
   }
   const blocks = new Map();
   const measure = document.createElement('canvas').getContext('2d');
@@ -145,63 +142,120 @@
       ctx2.font = f;
     }
   }
-  MZ.gfx = {
-    begin(w, h, cx, cy, cw, ch, clear) {
+  // The frame: one packed list of operations from the game (src/backends/web/PageDrawList.h).
+  const utf8 = new TextDecoder();
+  function color(bytes, at) {
+    return 'rgba(' + bytes[at] + ',' + bytes[at + 1] + ',' + bytes[at + 2] + ',' + bytes[at + 3] / 255 + ')';
+  }
+  function defineBlock(id, w, h, px, outline, ascent, lines) {
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    blocks.set(id, c);
+    if (!fontWhole) blockText.set(id, [px, outline, ascent, lines]);
+    paintBlock(c, px, outline, ascent, lines);
+  }
+  function quad(src, cx, cy, w, h, angle, flags, alpha) {
+    if (!src) return;
+    ctx.globalAlpha = Math.min(1, alpha);
+    if (flags & 2) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      if (clear) {
-        ctx.fillStyle = '#000';
-        ctx.fillRect(0, 0, w, h);
+      const x0 = Math.round(cx - w / 2), x1 = Math.round(cx + w / 2);
+      const y0 = Math.round(cy - h / 2), y1 = Math.round(cy + h / 2);
+      if (x1 > x0 && y1 > y0) ctx.drawImage(src, x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    // Counter-clockwise in the game's y-up units is counter-clockwise on screen too.
+    const t = (angle * Math.PI) / 180, c = Math.cos(t), s = Math.sin(t), f = flags & 1 ? -1 : 1;
+    ctx.setTransform(c, -s, s * f, c * f, cx, cy);
+    ctx.drawImage(src, -w / 2, -h / 2, w, h);
+  }
+  MZ.drawFrame = (bytes) => {
+    const v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const n = bytes.length;
+    let at = 0, clipped = false;
+    const i32 = () => { const x = v.getInt32(at, true); at += 4; return x; };
+    const f32 = () => { const x = v.getFloat32(at, true); at += 4; return x; };
+    const u16 = () => { const x = v.getUint16(at, true); at += 2; return x; };
+    const u8 = () => bytes[at++];
+    const rgba = () => { const c = color(bytes, at); at += 4; return c; };
+    const text = () => { const len = v.getUint32(at, true); at += 4; const s = utf8.decode(bytes.subarray(at, at + len)); at += len; return s; };
+    try {
+      while (at < n) {
+        const op = u8();
+        if (op === 1) {  // begin
+          const w = i32(), h = i32(), cx = i32(), cy = i32(), cw = i32(), ch = i32(), clear = u8();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          if (clear) {
+            ctx.fillStyle = '#000';
+            ctx.fillRect(0, 0, w, h);
+          }
+          ctx.save();
+          clipped = true;
+          ctx.beginPath();
+          ctx.rect(cx, cy, cw, ch);
+          ctx.clip();
+          ctx.imageSmoothingEnabled = true;
+          ctx.imageSmoothingQuality = 'medium';
+        } else if (op === 2) {  // fill
+          const x = f32(), y = f32(), w = f32(), h = f32();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.fillStyle = rgba();
+          ctx.fillRect(x, y, w, h);
+        } else if (op === 3) {  // poly
+          const p = [];
+          for (let i = 0; i < 8; i++) p.push(f32());
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.fillStyle = rgba();
+          ctx.beginPath();
+          ctx.moveTo(p[0], p[1]); ctx.lineTo(p[2], p[3]); ctx.lineTo(p[4], p[5]); ctx.lineTo(p[6], p[7]);
+          ctx.closePath();
+          ctx.fill();
+        } else if (op === 4 || op === 5) {  // picture, text block
+          const id = i32(), cx = f32(), cy = f32(), w = f32(), h = f32(), angle = f32(), flags = u8();
+          const r = bytes[at], g = bytes[at + 1], b = bytes[at + 2], a = bytes[at + 3] / 255;
+          at += 4;
+          const src = op === 4 ? (pics.img[id] ? tinted(id, r, g, b) : null) : blocks.get(id);
+          quad(src, cx, cy, w, h, angle, flags, a);
+        } else if (op === 6) {  // a new text block
+          const id = i32(), w = u16(), h = u16(), px = u16(), outline = u16(), ascent = f32();
+          const lines = [];
+          for (let i = u16(); i > 0; i--) {
+            const lx = f32(), ly = f32(), whole = text(), runs = [];
+            for (let j = u16(); j > 0; j--) {
+              const rx = f32(), fill = rgba();
+              runs.push([rx, fill, text()]);
+            }
+            lines.push([lx, ly, whole, runs]);
+          }
+          defineBlock(id, w, h, px, outline, ascent, lines);
+        } else if (op === 7) {
+          const id = i32();
+          blocks.delete(id);
+          blockText.delete(id);
+        } else {
+          throw new Error('unknown draw operation ' + op);
+        }
       }
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(cx, cy, cw, ch);
-      ctx.clip();
-      ctx.imageSmoothingEnabled = true;
-      ctx.imageSmoothingQuality = 'medium';
-    },
-    end() { ctx.restore(); },
-    spriteId(name) {
-      const id = pics.ids.get(name);
-      if (id !== undefined && pics.img[id]) return id;
+    } finally {
+      if (clipped) ctx.restore();
+    }
+  };
+  // [id, w, h, opaque, uniform, pixel] of a picture; its first ask fetches it.
+  MZ.picture = (name) => {
+    let id = pics.ids.get(name);
+    if (id === undefined || !pics.img[id]) {
       loadPicture(name);
-      return pics.ids.get(name);
-    },
-    spriteW(id) { return pics.w[id] || 0; },
-    spriteOpaque(id) { return pics.opaque[id] === true; },
-    spriteUniform(id) { return pics.uniform[id] === undefined ? -1 : pics.uniform[id]; },
-    spriteH(id) { return pics.h[id] || 0; },
-    fill(x, y, w, h, r, g, b, a) {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.fillStyle = rgb(r, g, b, a);
-      ctx.fillRect(x, y, w, h);
-    },
-    poly(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a) {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.fillStyle = rgb(r, g, b, a);
-      ctx.beginPath();
-      ctx.moveTo(x0, y0); ctx.lineTo(x1, y1); ctx.lineTo(x2, y2); ctx.lineTo(x3, y3);
-      ctx.closePath();
-      ctx.fill();
-    },
-    quad(sprite, block, cx, cy, w, h, angle, flip, r, g, b, a, axis) {
-      const src = sprite >= 0 ? (pics.img[sprite] ? tinted(sprite, r, g, b) : null) : blocks.get(block);
-      if (!src) return;
-      ctx.globalAlpha = Math.min(1, a);
-      if (axis) {
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        const x0 = Math.round(cx - w / 2), x1 = Math.round(cx + w / 2);
-        const y0 = Math.round(cy - h / 2), y1 = Math.round(cy + h / 2);
-        if (x1 > x0 && y1 > y0) ctx.drawImage(src, x0, y0, x1 - x0, y1 - y0);
-        return;
-      }
-      // Counter-clockwise in the game's y-up units is counter-clockwise on screen too.
-      const t = (angle * Math.PI) / 180, c = Math.cos(t), s = Math.sin(t), f = flip ? -1 : 1;
-      ctx.setTransform(c, -s, s * f, c * f, cx, cy);
-      ctx.drawImage(src, -w / 2, -h / 2, w, h);
-    },
+      id = pics.ids.get(name);
+    }
+    const u = pics.uniform[id];
+    const uniform = u !== undefined && u !== -1;
+    return [id, pics.w[id] || 0, pics.h[id] || 0, pics.opaque[id] === true ? 1 : 0, uniform ? 1 : 0, uniform ? u | 0 : 0];
+  };
+  MZ.text = {
     advance(px, cp) {
       fontFor(measure, px);
       return measure.measureText(String.fromCodePoint(cp)).width;
@@ -210,15 +264,6 @@
       fontFor(measure, px);
       return measure.measureText(s).width;
     },
-    block(id, w, h, px, outline, ascent, lines) {
-      const c = document.createElement('canvas');
-      c.width = w;
-      c.height = h;
-      blocks.set(id, c);
-      if (!fontWhole) blockText.set(id, [px, outline, ascent, lines]);
-      paintBlock(c, px, outline, ascent, lines);
-    },
-    blockFree(id) { blocks.delete(id); blockText.delete(id); },
   };
   // What each text block says, to paint it again when the whole font arrives.
   const blockText = new Map();
@@ -228,7 +273,7 @@
     x.clearRect(0, 0, c.width, c.height);
     fontFor(x, px);
     x.textBaseline = 'alphabetic';
-    for (const [lx, ly, whole, runs] of JSON.parse(lines)) {
+    for (const [lx, ly, whole, runs] of lines) {
       if (outline > 0 && whole) {
         x.lineJoin = 'round';
         x.lineWidth = outline * 2;
@@ -334,6 +379,7 @@
   function ls() { return globalThis.localStorage; }
   function why(e) { return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2; }
   MZ.storage = {
+    // "key\0value\0..." of every stored key under prefix, or null when the storage cannot be used.
     load(prefix) {
       try {
         const s = ls();
@@ -342,13 +388,9 @@
           const k = s.key(i);
           if (k && k.startsWith(prefix)) out += k.slice(prefix.length) + '\0' + s.getItem(k) + '\0';
         }
-        out += '\0';
-        const n = Module.lengthBytesUTF8(out) + 1;
-        const ptr = Module._malloc(n);
-        Module.stringToUTF8(out, ptr, n);
-        return ptr;
+        return out;
       } catch (e) {
-        return 0;
+        return null;
       }
     },
     set(key, value) { try { ls().setItem(key, value); return 0; } catch (e) { return why(e); } },
@@ -458,7 +500,7 @@
   for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
-  // Key codes of mz_key (kPageKeys in src/app/web/WebApp.cpp); Shift+Tab is 6.
+  // Key codes of mz_key (PageKey in src/backends/web/Page.h); Shift+Tab is 6.
   const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4, Tab: 5, Enter: 7, ' ': 7 };
   window.addEventListener('keydown', (e) => {
     unlockAudio();

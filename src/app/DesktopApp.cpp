@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "app/SettingsStore.h"
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
+#include "backends/sdl/NoticeWindow.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlAudio.h"
@@ -96,6 +98,17 @@ private:
         if (dataDir_.empty()) {
             std::fprintf(stderr, "mizunagi: no folder to keep the settings in; name one with --data-dir DIR\n");
             return 3;
+        }
+        if (settingsOnDisk()) {
+            DataFolderLock::Outcome outcome;
+            folderLock_ = DataFolderLock::acquire(dataDir_, outcome, error);
+            if (outcome == DataFolderLock::Outcome::InUse) {
+                std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
+                // Started from a menu, nobody reads standard error: say it in a window.
+                showNoticeWindow(kFolderInUseTitle, kFolderInUseText, font_);
+                return 3;
+            }
+            if (outcome == DataFolderLock::Outcome::Failed) std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
         }
         auto store = openSettingsStore(dataDir_, error);
         if (!store) {
@@ -390,9 +403,10 @@ private:
     FontFile font_;
     std::string dataDir_;
     ControllerRegistry registry_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // before the store, so it outlives it
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SdlAudio> audio_;
-    DesktopAds ads_;
+    HouseAds ads_;
     DesktopUrlOpener url_;
     DesktopShare share_{url_};
     DesktopNetwork network_;

@@ -1,7 +1,9 @@
 #include "app/HeadlessApp.h"
 
+#include <cstdio>
 #include <filesystem>
 
+#include "app/DataFolderLock.h"
 #include "app/SampleMgr.h"
 #include "app/SettingsStore.h"
 #include "game/ControllerList.h"
@@ -22,6 +24,13 @@ HeadlessApp::~HeadlessApp() { engine_.reset(); }
 
 bool HeadlessApp::openPrefs(std::string& error) {
     if (prefs_) return true;  // kept in memory over a restart
+    if (!openStore_ && settingsOnDisk() && !folderLock_) {
+        DataFolderLock::Outcome outcome;
+        folderLock_ = DataFolderLock::acquire(dataDir_, outcome, error);
+        if (outcome == DataFolderLock::Outcome::InUse) return false;
+        if (outcome == DataFolderLock::Outcome::Failed) std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
+        error.clear();
+    }
     std::unique_ptr<PrefsStore> store = openStore_ ? openStore_(error) : openSettingsStore(dataDir_, error);
     if (!store) return false;
     auto faulty = std::make_unique<FaultyStore>(std::move(store));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "backends/headless/FaultyStore.h"
 #include "backends/headless/HeadlessAds.h"
@@ -52,6 +53,7 @@ private:
     std::string firstScene_;
     ControllerRegistry registry_;
     StoreOpener openStore_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // held from the first start to the end
     SaveProblem storageFault_ = SaveProblem::None;
     FaultyStore* faults_ = nullptr;  // in front of the store, owned by prefs_
     std::unique_ptr<Prefs> prefs_;

@@ -18,7 +18,7 @@
 #include "backends/headless/HeadlessAds.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Renderer.h"
@@ -422,7 +422,7 @@ struct AdLog {
 };
 
 TEST(HouseAds, AVideoCountsDownRewardsAndClosesOnATap) {
-    DesktopAds ads;
+    HouseAds ads;
     AdLog log;
     auto video = ads.createRewarded("unit");
     video->onLoaded = log.note("loaded");
@@ -454,7 +454,7 @@ TEST(HouseAds, AVideoCountsDownRewardsAndClosesOnATap) {
 }
 
 TEST(HouseAds, ADestroyedAdHearsNothingAndUncovers) {
-    DesktopAds ads;
+    HouseAds ads;
     AdLog log;
     auto inter = ads.createInterstitial("unit");
     inter->onClosed = log.note("closed");
@@ -475,7 +475,7 @@ TEST(HouseAds, ADestroyedAdHearsNothingAndUncovers) {
 }
 
 TEST_F(RendererTest, TheBannerAndTheAdPanelDrawOverTheScene) {
-    DesktopAds ads;
+    HouseAds ads;
     Stage st("RenderScene", 640, 1136, &ads);
     ads.attach(st.engine.get());
     ads.showBanner("unit");

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 #include "backends/sdl/DesktopServices.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -346,7 +346,7 @@ void Renderer::draw(Engine& engine, const Viewport& vp) {
     };
     list_.clear();
     if (const Scene* sc = engine.scene()) list_.addTree(sc->root(), size);
-    if (auto* ads = dynamic_cast<DesktopAds*>(engine.platform().ads)) list_.addHouseAd(ads->look(), vp.canvas, assets, size);
+    if (auto* ads = dynamic_cast<HouseAds*>(engine.platform().ads)) list_.addHouseAd(ads->look(), vp.canvas, assets, size);
     if (auto* url = dynamic_cast<DesktopUrlOpener*>(engine.platform().url)) list_.addNotice(url->notice(), vp.canvas);
     for (const DrawItem& it : list_.items()) execute(it, assets, vp);
     SDL_RenderSetClipRect(r_, nullptr);

@@ -386,6 +386,10 @@ SaveResult SqliteStore::apply(const std::vector<PrefChange>& changes) {
     if (!step(commit_)) return failure(describe(changes));
 
     applyChanges(values_, changes);
+    // SQLite drops a damaged journal from the damaged frame on, without a word; with every
+    // batch copied into the file at once, damage to the journal can cost the last change at
+    // most. (The journal is rewound by the next write; truncating it each time costs more.)
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return {};
 }
 

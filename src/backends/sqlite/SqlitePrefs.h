@@ -2,7 +2,8 @@
 // Desktop stored settings: one SQLite database in the data folder.
 //
 // Every write is one transaction, committed (WAL journal, synchronous=FULL) before the call
-// returns, so a killed process keeps every write that returned and never a torn one. Reads come
+// returns, so a killed process keeps every write that returned and never a torn one; the
+// journal is copied into the file and emptied after each, so it never holds more than one. Reads come
 // from an in-memory copy loaded at open; a write reaches the disk first and the copy only once
 // the commit succeeded, so the two always agree.
 #include <map>

@@ -1,7 +1,5 @@
 #include "backends/web/WebAudio.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 
 #include "platform/VoiceSource.h"
@@ -9,14 +7,6 @@
 namespace mz {
 
 namespace {
-
-// Voices are the page's: a number per sounding clip, -1 when it could not start.
-EM_JS(int, mzVoiceStart, (const char* clip, float volume, float pitch), {
-    return globalThis.MZ.audio.start(UTF8ToString(clip), volume, pitch);
-});
-EM_JS(int, mzVoicePlaying, (int voice), { return globalThis.MZ.audio.playing(voice) ? 1 : 0; });
-EM_JS(void, mzVoiceStop, (int voice, double fade), { globalThis.MZ.audio.stop(voice, fade); });
-EM_JS(void, mzAudioPause, (int paused), { globalThis.MZ.audio.pause(!!paused); });
 
 class WebSource : public VoiceSource {
 public:
@@ -26,10 +16,10 @@ public:
 private:
     Voice startVoice(const std::string& clip) override {
         if (clip.find("..") != std::string::npos) return {};
-        return {mzVoiceStart(clip.c_str(), volume(), std::clamp(pitch(), 0.1f, 4.0f))};
+        return {audio_.page().voiceStart(clip, volume(), std::clamp(pitch(), 0.1f, 4.0f))};
     }
-    bool voicePlaying(Voice v) const override { return mzVoicePlaying(v.id) != 0; }
-    void stopVoice(Voice v, double fadeSeconds) override { mzVoiceStop(v.id, fadeSeconds); }
+    bool voicePlaying(Voice v) const override { return audio_.page().voicePlaying(v.id); }
+    void stopVoice(Voice v, double fadeSeconds) override { audio_.page().voiceStop(v.id, fadeSeconds); }
     double now() const override { return audio_.now(); }
     double clipLength(const std::string& clip) const override { return audio_.clipLength(clip); }
 
@@ -42,6 +32,6 @@ std::unique_ptr<AudioSource> WebAudio::createSource(const std::string& clip) {
     return std::make_unique<WebSource>(*this, clip);
 }
 
-void WebAudio::pauseAll(bool paused) { mzAudioPause(paused ? 1 : 0); }
+void WebAudio::pauseAll(bool paused) { page_.audioPause(paused); }
 
 }  // namespace mz

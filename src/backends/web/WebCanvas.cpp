@@ -1,12 +1,7 @@
 #include "backends/web/WebCanvas.h"
 
-#include <emscripten.h>
-
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Engine.h"
 #include "platform/TextBlock.h"
@@ -15,58 +10,33 @@ namespace mz {
 
 namespace {
 
-EM_JS(void, mzBegin, (int w, int h, int cx, int cy, int cw, int ch, int clear), {
-    globalThis.MZ.gfx.begin(w, h, cx, cy, cw, ch, clear);
-});
-EM_JS(void, mzEnd, (), { globalThis.MZ.gfx.end(); });
-EM_JS(int, mzSpriteId, (const char* name), { return globalThis.MZ.gfx.spriteId(UTF8ToString(name)); });
-EM_JS(int, mzSpriteW, (int id), { return globalThis.MZ.gfx.spriteW(id); });
-EM_JS(int, mzSpriteH, (int id), { return globalThis.MZ.gfx.spriteH(id); });
-EM_JS(int, mzSpriteOpaque, (int id), { return globalThis.MZ.gfx.spriteOpaque(id) ? 1 : 0; });
-// 0xRRGGBBAA of a picture with one colour throughout, else -1.
-EM_JS(double, mzSpriteUniform, (int id), { return globalThis.MZ.gfx.spriteUniform(id); });
-EM_JS(void, mzFill, (float x, float y, float w, float h, float r, float g, float b, float a), {
-    globalThis.MZ.gfx.fill(x, y, w, h, r, g, b, a);
-});
-EM_JS(void, mzFillPoly, (float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, float r,
-                        float g, float b, float a), {
-    globalThis.MZ.gfx.poly(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a);
-});
-// sprite >= 0 draws a picture, else block is a text block; axis-aligned when angle and flip are 0.
-EM_JS(void, mzQuad, (int sprite, int block, float cx, float cy, float w, float h, float angle, int flip, float r,
-                     float g, float b, float a, int exact), {
-    globalThis.MZ.gfx.quad(sprite, block, cx, cy, w, h, angle, flip, r, g, b, a, exact);
-});
-EM_JS(float, mzAdvance, (int px, int cp), { return globalThis.MZ.gfx.advance(px, cp); });
-EM_JS(float, mzRunWidth, (int px, const char* s), { return globalThis.MZ.gfx.runWidth(px, UTF8ToString(s)); });
-EM_JS(void, mzBlock, (int id, int w, int h, int px, int outline, float ascent, const char* lines), {
-    globalThis.MZ.gfx.block(id, w, h, px, outline, ascent, UTF8ToString(lines));
-});
-EM_JS(void, mzBlockFree, (int id), { globalThis.MZ.gfx.blockFree(id); });
-
 std::uint8_t byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+PageRgba bytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 }  // namespace
+
+Color pagePictureColor(std::uint32_t rgba) {
+    auto at = [&](int shift) { return float((rgba >> shift) & 0xFF) / 255.0f; };
+    return {at(24), at(16), at(8), at(0)};
+}
 
 WebCanvas::Sprite& WebCanvas::sprite(const std::string& name) {
     auto it = sprites_.find(name);
     if (it == sprites_.end()) {
         Sprite s;
-        if (name.find("..") == std::string::npos) s.id = mzSpriteId(name.c_str());
+        s.id = name.find("..") == std::string::npos ? 0 : -1;
         it = sprites_.emplace(name, s).first;
     }
     Sprite& s = it->second;
-    if (s.id >= 0 && s.w <= 0) {
-        s.w = mzSpriteW(s.id);
-        s.h = mzSpriteH(s.id);
-        if (s.w > 0) {
-            s.opaque = mzSpriteOpaque(s.id) != 0;
-            double u = mzSpriteUniform(s.id);
-            if (u >= 0) {
-                auto v = std::uint32_t(u);
-                s.uniform = true;
-                s.color = {(v >> 24) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
-            }
+    if (s.id >= 0 && s.w <= 0) {  // asked for until it arrived
+        PagePicture p = page_.picture(name);
+        s.id = p.id;
+        if (p.id >= 0 && p.w > 0) {
+            s.w = p.w;
+            s.h = p.h;
+            s.opaque = p.opaque;
+            s.uniform = p.uniform;
+            if (p.uniform) s.color = pagePictureColor(p.rgba);
         }
     }
     return s;
@@ -82,9 +52,9 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
     int outlinePx = textOutlinePx(t, px);
     TextMeasure m;
     m.advance = [&](char32_t cp) {
-        return advances_.get(px, cp, [&] { return int(std::lround(mzAdvance(px, int(cp)))); });
+        return advances_.get(px, cp, [&] { return int(std::lround(page_.advance(px, cp))); });
     };
-    m.runWidth = [&](const std::string& run) { return int(std::lround(mzRunWidth(px, run.c_str()))); };
+    m.runWidth = [&](const std::string& run) { return int(std::lround(page_.runWidth(px, run))); };
     int ascent = int(std::lround(metrics_.ascent * px)), descent = int(std::lround(metrics_.descent * px));
     m.fontHeight = ascent + descent;
     m.lineSkip = m.fontHeight + int(std::lround(metrics_.lineGap * px));
@@ -92,18 +62,13 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
     Block b;
     b.used = draws_;
     if (lay.anyInk && lay.w > 0 && lay.h > 0) {
-        // [[x, y, "whole line for the outline", [[x, "#rrggbbaa", "run"], ...]], ...]
-        nlohmann::json lines = nlohmann::json::array();
+        PageDrawOp def;
+        def.kind = PageDrawOp::Kind::DefineBlock;
         for (const TextBlockLine& line : lay.lines) {
             if (line.runs.empty()) continue;
-            nlohmann::json runs = nlohmann::json::array();
-            for (const TextBlockRun& run : line.runs) {
-                char col[16];
-                std::snprintf(col, sizeof col, "#%02x%02x%02x%02x", byte(run.color.r), byte(run.color.g),
-                              byte(run.color.b), byte(run.color.a));
-                runs.push_back({run.x, col, run.utf8});
-            }
-            lines.push_back({line.x, line.y, outlinePx ? line.whole : std::string(), runs});
+            PageTextLine out{float(line.x), float(line.y), outlinePx ? line.whole : std::string(), {}};
+            for (const TextBlockRun& run : line.runs) out.runs.push_back({float(run.x), bytes(run.color), run.utf8});
+            def.lines.push_back(std::move(out));
         }
         b.id = nextBlock_++;
         b.w = lay.w;
@@ -111,8 +76,13 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
         b.pad = lay.pad;
         b.inkX = lay.inkX;
         b.inkW = lay.inkW;
-        std::string text = lines.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        mzBlock(b.id, b.w, b.h, px, outlinePx, float(ascent), text.c_str());
+        def.id = b.id;
+        def.w = float(b.w);
+        def.h = float(b.h);
+        def.px = px;
+        def.outline = outlinePx;
+        def.ascent = float(ascent);
+        out_.add(def);  // ahead of its first use in this frame
     }
     auto& slot = blocks_[key];
     slot = b;
@@ -120,11 +90,17 @@ const WebCanvas::Block* WebCanvas::block(const TextComp& t, int px, int wrapPx) 
 }
 
 void WebCanvas::sweep() {
-    // Texts that change every second (a clock) must not pile up.
+    // Texts that change every second (a clock) must not pile up: those the last frame did not
+    // draw go.
     if (blocks_.size() <= 160) return;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (it->second.used < draws_) {
-            if (it->second.id >= 0) mzBlockFree(it->second.id);
+            if (it->second.id >= 0) {
+                PageDrawOp op;
+                op.kind = PageDrawOp::Kind::FreeBlock;
+                op.id = it->second.id;
+                out_.add(op);
+            }
             it = blocks_.erase(it);
         } else {
             ++it;
@@ -133,7 +109,6 @@ void WebCanvas::sweep() {
 }
 
 void WebCanvas::draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads) {
-    ++draws_;
     complete_ = true;
     int cw = int(std::lround(vp.canvas.x * vp.k)), ch = int(std::lround(vp.canvas.y * vp.k));
     SpriteSizeFn size = [&](const std::string& name, int& w, int& h) {
@@ -156,10 +131,21 @@ void WebCanvas::draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads)
         }
     bool covered = from > 0 || (!items.empty() && coversCanvas(items[0], vp));
     bool bars = int(vp.offX) > 0 || int(vp.offY) > 0 || cw < vp.outW || ch < vp.outH;
-    mzBegin(vp.outW, vp.outH, int(vp.offX), int(vp.offY), cw, ch, covered && !bars ? 0 : 1);
-    for (std::size_t i = from; i < items.size(); ++i) execute(items[i], vp);
-    mzEnd();
+    PageDrawOp begin;
+    begin.kind = PageDrawOp::Kind::Begin;
+    begin.outW = vp.outW;
+    begin.outH = vp.outH;
+    begin.clipX = int(vp.offX);
+    begin.clipY = int(vp.offY);
+    begin.clipW = cw;
+    begin.clipH = ch;
+    begin.clear = !covered || bars;
+    out_.clear();
+    out_.add(begin);
     sweep();
+    ++draws_;
+    for (std::size_t i = from; i < items.size(); ++i) execute(items[i], vp);
+    page_.draw(out_.bytes().data(), out_.bytes().size());
 }
 
 bool WebCanvas::coversCanvas(const DrawItem& it, const Viewport& vp) {
@@ -213,24 +199,42 @@ void WebCanvas::quad(int spriteId, int blockId, const Affine& m, Box box, Color 
     if (byte(mod.a) == 0) return;
     bool axis = std::fabs(q->angle) < 0.01f && !q->flipV;
     bool exact = pixelExact && axis && std::fabs(w - texW) < 1.5f && std::fabs(h - texH) < 1.5f;
+    PageDrawOp op;
+    op.color = bytes(mod);
     if (spriteId < 0 && blockId == 0) {
         if (std::fabs(std::remainder(q->angle, 180.0f)) < 0.01f) {
             // A flipped or half-turned rectangle covers the same pixels; snapped like the desktop.
             float x0 = std::round(c.x - w / 2), x1 = std::round(c.x + w / 2);
             float y0 = std::round(c.y - h / 2), y1 = std::round(c.y + h / 2);
-            mzFill(x0, y0, x1 - x0, y1 - y0, mod.r, mod.g, mod.b, mod.a);
+            op.kind = PageDrawOp::Kind::Fill;
+            op.x = x0;
+            op.y = y0;
+            op.w = x1 - x0;
+            op.h = y1 - y0;
+            out_.add(op);
             return;
         }
-        Vec2 p[4];
         const Vec2 corners[4] = {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h},
                                  {box.x, box.y + box.h}};
-        for (int i = 0; i < 4; ++i) p[i] = vp.toPixels(m.apply(corners[i]));
-        mzFillPoly(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, mod.r, mod.g, mod.b, mod.a);
+        op.kind = PageDrawOp::Kind::Poly;
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = vp.toPixels(m.apply(corners[i]));
+            op.corners[2 * i] = p.x;
+            op.corners[2 * i + 1] = p.y;
+        }
+        out_.add(op);
         return;
     }
     if (spriteId < 0 && blockId <= 0) return;
-    mzQuad(spriteId, blockId, c.x, c.y, exact ? float(texW) : w, exact ? float(texH) : h, axis ? 0.0f : q->angle,
-           q->flipV ? 1 : 0, mod.r, mod.g, mod.b, mod.a, axis ? 1 : 0);
+    op.kind = spriteId >= 0 ? PageDrawOp::Kind::Picture : PageDrawOp::Kind::Block;
+    op.id = spriteId >= 0 ? spriteId : blockId;
+    op.x = c.x;
+    op.y = c.y;
+    op.w = exact ? float(texW) : w;
+    op.h = exact ? float(texH) : h;
+    op.angle = axis ? 0.0f : q->angle;
+    op.flags = std::uint8_t((q->flipV ? PageDrawOp::kFlipped : 0) | (axis ? PageDrawOp::kAxis : 0));
+    out_.add(op);
 }
 
 }  // namespace mz

@@ -1,11 +1,14 @@
 #pragma once
-// Executes the shared draw list on the page's <canvas> (Canvas 2D, through web/mizunagi.js):
-// pictures are the same PNGs, fetched by the page; text is laid out here with the shared line
-// breaking and the browser's glyph widths, and drawn by the page once per block into a cache.
+// Turns the shared draw list into the page's packed frame (PageDrawList.h), handed over in one
+// call and drawn on its <canvas> (Canvas 2D): pictures are the same PNGs, fetched by the page;
+// text is laid out here with the shared line breaking and the browser's glyph widths, and
+// drawn by the page once per block into a cache.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
+#include "backends/web/Page.h"
+#include "backends/web/PageDrawList.h"
 #include "platform/DrawList.h"
 #include "platform/TextBlock.h"
 
@@ -13,14 +16,12 @@ namespace mz {
 
 class Engine;
 
-// The web font's vertical metrics, per pixel of font size.
-struct WebFontMetrics {
-    float ascent = 0.88f, descent = 0.12f, lineGap = 0;
-};
+// A one-colour picture's colour as the page gives it (PagePicture::rgba, 0xRRGGBBAA).
+Color pagePictureColor(std::uint32_t rgba);
 
 class WebCanvas {
 public:
-    explicit WebCanvas(WebFontMetrics metrics) : metrics_(metrics) {}
+    WebCanvas(Page& page, WebFontMetrics metrics) : page_(page), metrics_(metrics) {}
     // Clears the canvas to black and draws the scene and, if given, the house ads, fitted into vp.
     void draw(Engine& engine, const Viewport& vp, const HouseAdLook* ads);
     // True once every picture the last draw wanted had arrived.
@@ -51,7 +52,9 @@ private:
               const Viewport& vp);
     void sweep();
 
+    Page& page_;
     WebFontMetrics metrics_;
+    PageDrawWriter out_;
     DrawList list_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_map<std::string, Block> blocks_;

@@ -1,24 +1,10 @@
 #include "backends/web/WebPrefs.h"
 
-#include <emscripten.h>
-
 #include <charconv>
-#include <cstdlib>
 
 namespace mz {
 
 namespace {
-
-// Every stored key of ours and its value, as "key\0value\0...\0" (malloc'd), or null when the
-// storage cannot be used at all.
-EM_JS(char*, mzStorageLoad, (const char* prefix), {
-    return globalThis.MZ.storage.load(UTF8ToString(prefix));
-});
-// 0 done, 1 the storage is full, 2 it cannot be used.
-EM_JS(int, mzStorageSet, (const char* key, const char* value), {
-    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value));
-});
-EM_JS(int, mzStorageRemove, (const char* key), { return globalThis.MZ.storage.remove(UTF8ToString(key)); });
 
 std::string storedKey(const std::string& key) { return LocalStorageStore::kPrefix + key; }
 
@@ -41,21 +27,14 @@ std::optional<PrefValue> decodePref(const std::string& s) {
     return PrefValue(v);
 }
 
-LocalStorageStore::LocalStorageStore() {
-    char* all = mzStorageLoad(kPrefix);
-    if (!all) {
+LocalStorageStore::LocalStorageStore(Page& page) : page_(page) {
+    std::map<std::string, std::string> all;
+    if (!page_.storageLoad(kPrefix, all)) {
         available_ = false;
         return;
     }
-    const char* p = all;
-    while (*p) {
-        std::string key(p);
-        p += key.size() + 1;
-        std::string value(p);
-        p += value.size() + 1;
+    for (const auto& [key, value] : all)
         if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
-    }
-    std::free(all);
 }
 
 std::optional<PrefValue> LocalStorageStore::get(const std::string& key) const {
@@ -74,37 +53,37 @@ SaveResult LocalStorageStore::apply(const std::vector<PrefChange>& changes) {
         auto it = values_.find(key);
         before[key] = it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
     };
-    int failure = 0;
+    PageStorage failure = PageStorage::Done;
     for (const PrefChange& c : changes) {
         if (c.kind == PrefChange::Kind::Set) {
             touch(c.key);
-            failure = mzStorageSet(storedKey(c.key).c_str(), encodePref(c.value).c_str());
-            if (failure) break;
+            failure = page_.storageSet(storedKey(c.key), encodePref(c.value));
+            if (failure != PageStorage::Done) break;
             after[c.key] = c.value;
         } else if (c.kind == PrefChange::Kind::Delete) {
             touch(c.key);
-            failure = mzStorageRemove(storedKey(c.key).c_str());
-            if (failure) break;
+            failure = page_.storageRemove(storedKey(c.key));
+            if (failure != PageStorage::Done) break;
             after.erase(c.key);
         } else {
             for (auto& [key, v] : std::map<std::string, PrefValue>(after)) {
                 touch(key);
-                failure = mzStorageRemove(storedKey(key).c_str());
-                if (failure) break;
+                failure = page_.storageRemove(storedKey(key));
+                if (failure != PageStorage::Done) break;
                 after.erase(key);
             }
-            if (failure) break;
+            if (failure != PageStorage::Done) break;
         }
     }
-    if (!failure) {
+    if (failure == PageStorage::Done) {
         values_ = std::move(after);
         return {};
     }
     for (auto& [key, v] : before) {
-        if (v) mzStorageSet(storedKey(key).c_str(), encodePref(*v).c_str());
-        else mzStorageRemove(storedKey(key).c_str());
+        if (v) page_.storageSet(storedKey(key), encodePref(*v));
+        else page_.storageRemove(storedKey(key));
     }
-    if (failure == 1) return {SaveProblem::Full, "the browser's storage for this site is full"};
+    if (failure == PageStorage::Full) return {SaveProblem::Full, "the browser's storage for this site is full"};
     return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
 }
 

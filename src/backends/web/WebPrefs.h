@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/web/Page.h"
 #include "platform/Prefs.h"
 
 namespace mz {
@@ -15,20 +16,21 @@ namespace mz {
 class LocalStorageStore : public PrefsStore {
 public:
     static constexpr const char* kPrefix = "mizunagi:";
-    LocalStorageStore();
+    explicit LocalStorageStore(Page& page);
 
     std::optional<PrefValue> get(const std::string& key) const override;
     std::map<std::string, PrefValue> all() const override { return values_; }
     SaveResult apply(const std::vector<PrefChange>& changes) override;
 
 private:
+    Page& page_;
     std::map<std::string, PrefValue> values_;  // what the storage holds
     bool available_ = true;
 };
 
 class WebPrefs : public Prefs {
 public:
-    WebPrefs() : Prefs(std::make_unique<LocalStorageStore>()) {}
+    explicit WebPrefs(Page& page) : Prefs(std::make_unique<LocalStorageStore>(page)) {}
 };
 
 // Stored form: "i:42" or "s:text". Anything else reads as absent.

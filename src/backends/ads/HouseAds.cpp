@@ -1,4 +1,4 @@
-#include "backends/sdl/DesktopAds.h"
+#include "backends/ads/HouseAds.h"
 
 #include <cmath>
 #include <vector>
@@ -7,7 +7,7 @@
 
 namespace mz {
 
-struct DesktopAds::Item {
+struct HouseAds::Item {
     enum class State { Idle, Loading, Loaded, Showing, Closable, Closing } state = State::Idle;
     double timer = 0;
     bool failedShow = false;  // a show that could not happen, reported on the next update
@@ -22,9 +22,9 @@ struct DesktopAds::Item {
 namespace {
 
 template <class Base>
-class HouseAd : public Base, public DesktopAds::Item {
+class HouseAd : public Base, public HouseAds::Item {
 public:
-    explicit HouseAd(DesktopAds& ads) : ads_(ads) { ads_.items.insert(this); }
+    explicit HouseAd(HouseAds& ads) : ads_(ads) { ads_.items.insert(this); }
     ~HouseAd() override { ads_.forget(this); }
     void load() override {
         if (state == State::Loading || state == State::Loaded || state == State::Showing ||
@@ -47,7 +47,7 @@ public:
     }
 
 protected:
-    DesktopAds& ads_;
+    HouseAds& ads_;
 };
 
 class HouseRewarded : public HouseAd<RewardedAd> {
@@ -70,23 +70,23 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RewardedAd> DesktopAds::createRewarded(const std::string& unit) {
+std::unique_ptr<RewardedAd> HouseAds::createRewarded(const std::string& unit) {
     (void)unit;
     return std::make_unique<HouseRewarded>(*this);
 }
 
-std::unique_ptr<InterstitialAd> DesktopAds::createInterstitial(const std::string& unit) {
+std::unique_ptr<InterstitialAd> HouseAds::createInterstitial(const std::string& unit) {
     (void)unit;
     return std::make_unique<HouseInterstitial>(*this);
 }
 
-void DesktopAds::beginShowing(Item* it) {
+void HouseAds::beginShowing(Item* it) {
     showing_ = it;
     shownDigit_ = -1;
     changed();
 }
 
-void DesktopAds::forget(Item* it) {
+void HouseAds::forget(Item* it) {
     items.erase(it);
     if (showing_ == it) {
         showing_ = nullptr;
@@ -94,9 +94,9 @@ void DesktopAds::forget(Item* it) {
     }
 }
 
-std::uint64_t DesktopAds::sceneSerial() const { return engine_ ? engine_->sceneSerial() : 0; }
+std::uint64_t HouseAds::sceneSerial() const { return engine_ ? engine_->sceneSerial() : 0; }
 
-void DesktopAds::showBanner(const std::string& unit) {
+void HouseAds::showBanner(const std::string& unit) {
     (void)unit;
     bannerRequested = true;
     bannerShown_ = true;
@@ -104,16 +104,16 @@ void DesktopAds::showBanner(const std::string& unit) {
     changed();
 }
 
-void DesktopAds::hideBanner() {
+void HouseAds::hideBanner() {
     if (bannerShown_) changed();
     bannerShown_ = false;
 }
 
-void DesktopAds::tap() {
+void HouseAds::tap() {
     if (showing_ && showing_->state == Item::State::Closable) showing_->state = Item::State::Closing;
 }
 
-void DesktopAds::update(double dt) {
+void HouseAds::update(double dt) {
     using S = Item::State;
     std::vector<Item*> snapshot(items.begin(), items.end());
     for (Item* it : snapshot) {
@@ -157,7 +157,7 @@ void DesktopAds::update(double dt) {
     }
 }
 
-HouseAdLook DesktopAds::look() const {
+HouseAdLook HouseAds::look() const {
     HouseAdLook l;
     if (showing_) {
         l.panel = true;

@@ -1,5 +1,5 @@
 #pragma once
-// House ads for the desktop: no ad network, a local stand-in the player can see.
+// House ads for the window and the page: no ad network, a local stand-in the player can see.
 //
 // A video or interstitial loads after a short delay; shown, it covers the screen with a
 // panel drawn by the renderer. A video counts down, grants its reward, then closes on a tap;
@@ -16,7 +16,7 @@ namespace mz {
 
 class Engine;
 
-class DesktopAds : public Ads {
+class HouseAds : public Ads {
 public:
     static constexpr double kLoadDelay = 1.5;
     static constexpr double kVideoLength = 5.0;

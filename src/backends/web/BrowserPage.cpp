@@ -1,0 +1,148 @@
+// The page interface in the browser: the one place where the wasm calls web/mizunagi.js
+// (globalThis.MZ) and where the page's calls come in.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backends/web/Page.h"
+
+namespace mz {
+
+namespace {
+
+EM_JS(void, mzDraw, (const std::uint8_t* bytes, int size), {
+    globalThis.MZ.drawFrame(HEAPU8.subarray(bytes, bytes + size));
+});
+// [id, w, h, opaque, uniform, pixel] into out[0..5].
+EM_JS(void, mzPicture, (const char* name, std::int32_t* out), {
+    const p = globalThis.MZ.picture(UTF8ToString(name));
+    for (let i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = p[i];
+});
+EM_JS(float, mzAdvance, (int px, int cp), { return globalThis.MZ.text.advance(px, cp); });
+EM_JS(float, mzRunWidth, (int px, const char* s), { return globalThis.MZ.text.runWidth(px, UTF8ToString(s)); });
+EM_JS(int, mzScenePrepare, (const char* name), { return globalThis.MZ.prepareScene(UTF8ToString(name)) ? 1 : 0; });
+
+EM_JS(int, mzVoiceStart, (const char* clip, float volume, float pitch), {
+    return globalThis.MZ.audio.start(UTF8ToString(clip), volume, pitch);
+});
+EM_JS(int, mzVoicePlaying, (int voice), { return globalThis.MZ.audio.playing(voice) ? 1 : 0; });
+EM_JS(void, mzVoiceStop, (int voice, double fade), { globalThis.MZ.audio.stop(voice, fade); });
+EM_JS(void, mzAudioPause, (int paused), { globalThis.MZ.audio.pause(!!paused); });
+
+// "key\0value\0...\0" (malloc'd), or null when the storage cannot be used at all.
+EM_JS(char*, mzStorageLoad, (const char* prefix), {
+    let all = globalThis.MZ.storage.load(UTF8ToString(prefix));
+    if (all === null) return 0;
+    all += String.fromCharCode(0);
+    const n = lengthBytesUTF8(all) + 1;
+    const ptr = _malloc(n);
+    stringToUTF8(all, ptr, n);
+    return ptr;
+});
+EM_JS(int, mzStorageSet, (const char* key, const char* value), {
+    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value));
+});
+EM_JS(int, mzStorageRemove, (const char* key), { return globalThis.MZ.storage.remove(UTF8ToString(key)); });
+
+EM_JS(void, mzShare, (const char* text, const char* url), {
+    globalThis.MZ.share(UTF8ToString(text), UTF8ToString(url));
+});
+EM_JS(void, mzOpen, (const char* url), { globalThis.MZ.openUrl(UTF8ToString(url)); });
+EM_JS(int, mzOnline, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(void, mzFail, (const char* message), { globalThis.MZ.fail(UTF8ToString(message)); });
+
+PageStorage storage(int code) { return code == 0 ? PageStorage::Done : code == 1 ? PageStorage::Full : PageStorage::Unusable; }
+
+class BrowserPage : public Page {
+public:
+    void draw(const std::uint8_t* bytes, std::size_t size) override { mzDraw(bytes, int(size)); }
+    PagePicture picture(const std::string& name) override {
+        std::int32_t f[6] = {-1, 0, 0, 0, 0, 0};
+        mzPicture(name.c_str(), f);
+        return {f[0], f[1], f[2], f[3] != 0, f[4] != 0, std::uint32_t(f[5])};
+    }
+    float advance(int px, char32_t cp) override { return mzAdvance(px, int(cp)); }
+    float runWidth(int px, const std::string& utf8) override { return mzRunWidth(px, utf8.c_str()); }
+    bool prepareScene(const std::string& scene) override { return mzScenePrepare(scene.c_str()) != 0; }
+
+    int voiceStart(const std::string& clip, float volume, float pitch) override {
+        return mzVoiceStart(clip.c_str(), volume, pitch);
+    }
+    bool voicePlaying(int voice) override { return mzVoicePlaying(voice) != 0; }
+    void voiceStop(int voice, double fadeSeconds) override { mzVoiceStop(voice, fadeSeconds); }
+    void audioPause(bool paused) override { mzAudioPause(paused ? 1 : 0); }
+
+    bool storageLoad(const std::string& prefix, std::map<std::string, std::string>& out) override {
+        char* all = mzStorageLoad(prefix.c_str());
+        if (!all) return false;
+        const char* p = all;
+        while (*p) {
+            std::string key(p);
+            p += key.size() + 1;
+            std::string value(p);
+            p += value.size() + 1;
+            out[key] = value;
+        }
+        std::free(all);
+        return true;
+    }
+    PageStorage storageSet(const std::string& key, const std::string& value) override {
+        return storage(mzStorageSet(key.c_str(), value.c_str()));
+    }
+    PageStorage storageRemove(const std::string& key) override { return storage(mzStorageRemove(key.c_str())); }
+
+    void share(const std::string& text, const std::string& url) override { mzShare(text.c_str(), url.c_str()); }
+    void openUrl(const std::string& url) override { mzOpen(url.c_str()); }
+    bool online() override { return mzOnline() != 0; }
+    void fail(const std::string& message) override { mzFail(message.c_str()); }
+};
+
+BrowserPage page;
+std::unique_ptr<PageGame> game;  // the page's one game
+std::string reply;               // the last text handed to the page
+
+}  // namespace
+}  // namespace mz
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int mz_start(int w, int h, float ascent, float descent, float lineGap) {
+    mz::game = mz::makePageGame(mz::page, mz::WebFontMetrics{ascent, descent, lineGap});
+    return mz::game->start(w, h);
+}
+
+EMSCRIPTEN_KEEPALIVE int mz_frame(double dt) { return mz::game ? mz::game->frame(dt) : 0; }
+EMSCRIPTEN_KEEPALIVE void mz_pointer(int down, float x, float y) {
+    if (mz::game) mz::game->pointer(down != 0, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void mz_key(int code) {
+    if (mz::game) mz::game->key(code);
+}
+EMSCRIPTEN_KEEPALIVE void mz_pause(int paused) {
+    if (mz::game) mz::game->pause(paused != 0);
+}
+EMSCRIPTEN_KEEPALIVE void mz_resize(int w, int h) {
+    if (mz::game) mz::game->resize(w, h);
+}
+EMSCRIPTEN_KEEPALIVE void mz_redraw() {
+    if (mz::game) mz::game->redraw();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mz_find_button(const char* target, const char* handler, const char* arg) {
+    mz::reply = mz::game ? mz::game->findButton(target, handler, arg) : "";
+    return mz::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mz_state() {
+    mz::reply = mz::game ? mz::game->state() : "{}";
+    return mz::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text) {
+    mz::reply = mz::runPageScript(text ? text : "");
+    return mz::reply.c_str();
+}
+
+}  // extern "C"
