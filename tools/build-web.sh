@@ -10,6 +10,7 @@ if [ -z "${NODE_PATH:-}" ]; then
 fi
 py=/usr/bin/python3; [ -x "$py" ] || py=python3  # Debian's, which has fonttools
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DMZ_RELEASE_SETTINGS="${MZ_RELEASE_SETTINGS:-$PWD/packaging/release.conf}" \
   -DMZ_DESKTOP=OFF -DMZ_SQLITE=OFF -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_WERROR=ON \
   -Dnlohmann_json_DIR="$PWD/cmake/web-json" \
   "-DCMAKE_CXX_FLAGS=-fcoroutines-ts -Wno-deprecated-experimental-coroutine -fexceptions" >/dev/null

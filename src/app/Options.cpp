@@ -90,7 +90,8 @@ std::string findAssets(const std::filesystem::path& programDir, const std::strin
     std::error_code ec;
     // Beside the program (a build tree), then the installed copy relative to it, so a package
     // relocated to any prefix still finds its own data.
-    for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "mizunagi"})
+    for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "games" / "mizunagi",
+                       programDir / ".." / "share" / "mizunagi"})
         if (fs::exists(p / "scenes", ec)) return p.lexically_normal().string();
     return installed;
 }

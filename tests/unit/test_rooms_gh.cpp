@@ -74,6 +74,10 @@ TEST_P(rooms_gh_TearOrder, TheSoundFollowsTheCountNotThePane) {
         EXPECT_EQ(k.pref(Const::KEY_SHOUJI), record(torn)) << "tear " << n + 1;
         EXPECT_FALSE(shown(g2->shoujiImgs[std::size_t(order[n])]));
         EXPECT_FALSE(tapRoom(k, "G_2", "pushEvent", key)) << "a torn pane still takes taps";
+        // The handler itself refuses a second tear (a press already on its way, a key).
+        k.app().audio().clearLog();
+        g2->pushEvent(key);
+        EXPECT_TRUE(tearSounds(k).empty()) << "pane " << key << " torn twice";
     }
     EXPECT_EQ(g2->shoujiCount, 16);
 

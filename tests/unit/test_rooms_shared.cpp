@@ -428,6 +428,28 @@ TEST(rooms_shared_InputLock, ASequenceStoppedHalfwayGivesTheLockBack) {
     EXPECT_TRUE(m.getSousaFlg());
 }
 
+// A sequence that hands its token on (a new step replacing the old one's) keeps the game locked
+// until the last holder lets go.
+TEST(rooms_shared_InputLock, HandingTheTokenOnKeepsTheLockClosed) {
+    GameKit k;
+    k.start();
+    k.settle();
+    auto& m = k.mgr();
+    InputLock held(m);
+    InputLock next(m);
+    held = std::move(next);
+    EXPECT_FALSE(m.getSousaFlg()) << "moving a token onto another of the same game opened the lock";
+    EXPECT_TRUE(held.held());
+    EXPECT_FALSE(next.held());
+    InputLock empty;
+    empty = std::move(held);
+    EXPECT_FALSE(m.getSousaFlg());
+    held = std::move(empty);  // and back
+    EXPECT_FALSE(m.getSousaFlg());
+    held.release();
+    EXPECT_TRUE(m.getSousaFlg());
+}
+
 // The call holds the lock across its tasks; the game ending under it (a restart) destroys
 // the room's token with the scene, and the next scene starts unlocked.
 TEST(rooms_shared_InputLock, AGameSceneEndingMidCallOrMidSequence) {

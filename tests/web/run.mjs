@@ -51,7 +51,8 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   const fit = await page.evaluate(() => { const c = document.getElementById('game'); return [c.width, c.height]; });
   check(fit[0] === 1170 && fit[1] === 2532, `canvas is ${fit} pixels, not the phone's 1170 x 2532`);
 
-  // The page does not zoom, scroll, bounce, select or offer a long-press menu on the game.
+  // The game takes no double-tap zoom, scroll, bounce, selection or long-press menu, while the
+  // page leaves the browser's own zoom to the player.
   const page1 = await page.evaluate(() => {
     const c = document.getElementById('game');
     const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
@@ -61,8 +62,9 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
       overscroll: getComputedStyle(document.documentElement).overscrollBehaviorY,
       zoom: document.querySelector('meta[name=viewport]').content };
   });
-  check(page1.touch === 'none' && page1.select === 'none' && page1.menu && page1.overscroll === 'none' &&
-    /user-scalable=no/.test(page1.zoom), 'the page still reacts to gestures: ' + JSON.stringify(page1));
+  check(page1.touch === 'none' && page1.select === 'none' && page1.menu && page1.overscroll === 'none',
+    'the page still reacts to gestures: ' + JSON.stringify(page1));
+  check(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(page1.zoom), 'the page blocks zoom: ' + page1.zoom);
 
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await page.waitForTimeout(1000);
