@@ -45,6 +45,7 @@ json buildStateDoc(Engine& e, const Prefs& p) {
                    {"detail", p.problemDetail()},
                    {"unsaved", p.hasUnsaved()},
                    {"notice", e.saveNoticeText()}};
+    doc["focus"] = e.focusText();
     doc["visible"] = json::object();
     if (Scene* s = e.scene()) {
         doc["scene"] = s->name();
