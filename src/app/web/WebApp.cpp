@@ -34,7 +34,7 @@ std::unique_ptr<PageGame> makePageGame(Page& page, WebFontMetrics metrics) {
     setup.storeWebPrefix = MZ_STORE_WEB_URL;
     setup.addControllers = registerControllers;
     setup.firstScene = firstSceneName;
-#include "app/StateDoc.h"
+    setup.stateDoc = [](Engine& engine, const Prefs& prefs) { return jsonLine(buildStateDoc(engine, prefs)); };
     return std::make_unique<WebGame>(page, metrics, std::move(setup));
 }
 
