@@ -970,8 +970,12 @@
       if (reg.waiting && sw.controller && !tapped) {
         let reloading = false;
         sw.addEventListener('controllerchange', () => { if (!reloading) { reloading = true; location.reload(); } });
-        const answer = await ask(reg.waiting, 'take-over');
-        if (answer && answer.alone) return;
+        // The page this one replaces (a reload) may still be on its way out: asked a few times.
+        for (let i = 0; i < 5 && reg.waiting && !tapped; i++) {
+          const answer = await ask(reg.waiting, 'take-over');
+          if (answer && answer.alone) return;
+          await new Promise((r) => setTimeout(r, 400));
+        }
       }
       if (sw.controller) {
         const r = await ask(sw.controller, 'check');

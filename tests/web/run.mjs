@@ -578,7 +578,7 @@ function nextRelease(dir, dropped) {
 
 // Loads the page until it runs the next release (it may reload itself once on the way).
 async function waitNewBuild(page) {
-  for (let i = 0; i < 100; i++) {
+  for (let i = 0; i < 150; i++) {
     try {
       if (await page.evaluate(() => globalThis.MZ_NEW_BUILD === true && globalThis.MZ.started === true)) return true;
     } catch (e) { /* between two documents */ }
@@ -612,7 +612,14 @@ test('update while open: the open page finishes on its own files; the next start
     check(got > 0, `the open page could not have ${late}, which the new release dropped`);
     check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === undefined), 'the open page runs the new build');
     await page.reload();
-    check(await waitNewBuild(page), 'the next start still runs the old release');
+    if (!(await waitNewBuild(page))) {
+      const why = await page.evaluate(async () => {
+        const reg = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ waiting: !!(reg && reg.waiting), active: reg && reg.active && reg.active.state,
+          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started, gate: document.getElementById('gate').hidden });
+      }).catch((e) => String(e));
+      check(false, 'the next start still runs the old release: ' + why);
+    }
     const after = await ownCaches(page);
     check(after.length === 1 && after[0].endsWith('-next'), `caches after the update: ${after}`);
   } finally {
