@@ -39,6 +39,8 @@ test=(
   fonttools
   python3-brotli
   ffmpeg
+  firefox-esr
+  webkit2gtk-driver
 )
 case "${1:-all}" in
   play) packages=("${play[@]}") ;;

@@ -1,5 +1,6 @@
 #include "backends/sqlite/SqlitePrefs.h"
 
+#include "FileBytes.h"
 #include "FullDiskVfs.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,8 @@ private:
     fs::path path_;
 };
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using mz::test::readBytes;
+using mz::test::writeBytes;
 
 std::unique_ptr<SqlitePrefs> openOk(const TempDir& dir) {
     std::string error;
