@@ -70,7 +70,7 @@ target_link_libraries(app PUBLIC game ${MZ_BACKENDS})
 target_compile_options(app PRIVATE ${MZ_WARNINGS})
 target_compile_definitions(app PUBLIC MZ_VERSION="${PROJECT_VERSION}")
 target_compile_definitions(app PRIVATE
-  MZ_INSTALLED_ASSETS="${CMAKE_INSTALL_FULL_DATADIR}/mizunagi")
+  MZ_INSTALLED_ASSETS="${CMAKE_INSTALL_PREFIX}/${MZ_INSTALL_ASSETSDIR}")
 if(MZ_DEV_AIDS)
   target_compile_definitions(app PRIVATE MZ_DEV_AIDS=1)
 endif()

@@ -3,19 +3,20 @@
 # changelog and copyright. The version is the project's, nowhere else.
 include(GNUInstallDirs)
 
-# Debian keeps games in /usr/games; the assets go where the program looks for them
-# (../share/mizunagi from the program's folder, MZ_INSTALLED_ASSETS).
-set(MZ_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, relative to the prefix")
+# Debian keeps games in /usr/games and their data in /usr/share/games; the assets go where the
+# program looks for them (../share/games/mizunagi from the program's folder, MZ_INSTALLED_ASSETS).
 install(TARGETS mizunagi RUNTIME DESTINATION ${MZ_INSTALL_GAMESDIR})
-install(DIRECTORY ${MZ_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mizunagi
+# Stripped as Debian strips: symbols, and the compiler's .comment and .note sections.
+if(CMAKE_STRIP)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MZ_INSTALL_GAMESDIR}/mizunagi\" COMMAND_ERROR_IS_FATAL ANY)")
+endif()
+install(DIRECTORY ${MZ_ASSET_DIR}/ DESTINATION ${MZ_INSTALL_ASSETSDIR}
   PATTERN "*.svg" EXCLUDE PATTERN "*.sh" EXCLUDE)
 install(FILES packaging/mizunagi.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-set(MZ_DEVELOPER "Mizunagi Studio" CACHE STRING "Developer named in the package and the metainfo")
-set(MZ_PACKAGE_CONTACT "Mizunagi Studio <release@mizunagi.example>" CACHE STRING "Package maintainer")
-set(MZ_SCREENSHOT_URL "https://mizunagi.example/ryokan/screenshots"
-    CACHE STRING "Where the metainfo's screenshots (made by tools/package.sh) are published")
-
+# Maintainer, developer, home page and screenshot addresses: the release settings
+# (cmake/release.cmake).
 set(MZ_PKG_DIR ${CMAKE_BINARY_DIR}/packaging)
 # Dates follow SOURCE_DATE_EPOCH when set, so a release rebuilds to the same files.
 string(TIMESTAMP MZ_RELEASE_DATE "%Y-%m-%d" UTC)
@@ -57,14 +58,18 @@ if(MZ_GZIP)
   install(FILES ${MZ_PKG_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-# The manual page is the --help text with a few sections of its own around it.
+# The manual page is the --help text with a few sections of its own around it; the exit
+# codes of --help give way to the fuller EXIT STATUS section.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/mizunagi.h2m ${MZ_PKG_DIR}/mizunagi.h2m @ONLY)
 if(MZ_HELP2MAN AND MZ_GZIP)
   add_custom_command(OUTPUT ${MZ_PKG_DIR}/mizunagi.6.gz
     COMMAND ${MZ_HELP2MAN} --no-info --section=6 --name "escape from an old Japanese inn"
-            --include ${CMAKE_SOURCE_DIR}/packaging/mizunagi.h2m --output ${MZ_PKG_DIR}/mizunagi.6
+            --include ${MZ_PKG_DIR}/mizunagi.h2m --output ${MZ_PKG_DIR}/mizunagi.6.in
             $<TARGET_FILE:mizunagi>
+    COMMAND sed -e "/^\\.SS \"Exit status:\"/,/^\\.SH/{/^\\.SH/!d}"
+            ${MZ_PKG_DIR}/mizunagi.6.in > ${MZ_PKG_DIR}/mizunagi.6
     COMMAND ${MZ_GZIP} -9nf ${MZ_PKG_DIR}/mizunagi.6
-    DEPENDS mizunagi ${CMAKE_SOURCE_DIR}/packaging/mizunagi.h2m VERBATIM)
+    DEPENDS mizunagi ${MZ_PKG_DIR}/mizunagi.h2m VERBATIM)
   list(APPEND MZ_PKG_OUTPUTS ${MZ_PKG_DIR}/mizunagi.6.gz)
   install(FILES ${MZ_PKG_DIR}/mizunagi.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 else()
@@ -98,7 +103,7 @@ at every step, so the game continues where it was left. It plays in a
 phone-shaped window, with the mouse, a touch screen or the keyboard.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MZ_SHARE_URL})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MZ_HOME_URL})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The game cannot start without a Japanese font; the libraries are added by dpkg-shlibdeps.
 set(MZ_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipaexfont-gothic")
@@ -109,9 +114,8 @@ include(\"${CMAKE_SOURCE_DIR}/cmake/package-depends.cmake\")
 ")
 set(CPACK_PROJECT_CONFIG_FILE ${MZ_PKG_DIR}/cpack-project.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-# gzip: xz saves an eighth of the size (pictures and sounds) but takes seven times as long.
-set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+# xz, as Debian's own packages are compressed.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/cpack)

@@ -1,7 +1,5 @@
 # A desktop has no store app: store addresses ("market://details?id=ID") open the store's
-# web page instead, this address followed by ID.
-set(MZ_STORE_WEB_URL "https://play.google.com/store/apps/details?id=" CACHE STRING
-    "Store web page that the desktop opens for a store address, followed by the application identifier")
+# web page instead, MZ_STORE_WEB_URL (a release setting) followed by ID.
 if(TARGET backend_sdl)
   target_compile_definitions(backend_sdl PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
 

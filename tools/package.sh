@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # Builds the release files into dist/: mizunagi_<version>_amd64.deb, the screenshots its
 # metainfo lists, and mizunagi-web-<version>.tar.gz when the web build is there.
-# Reuses the build folder (BUILD_DIR, default build) so nothing is compiled twice.
+#   tools/package.sh [--release]
+# The package is built in a folder of its own (BUILD_DIR, default build-package) with fixed
+# options: Release, Debian's hardening flags, no tests, benchmarks or development aids.
+# --release first checks that the release settings (MZ_RELEASE_SETTINGS, default
+# packaging/release.conf) hold no placeholder, and refuses to build while one does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
-for tool in help2man dpkg-shlibdeps rsvg-convert cpack; do
+release=0
+for arg in "$@"; do
+  case "$arg" in
+    --release) release=1 ;;
+    *) echo "usage: tools/package.sh [--release]" >&2; exit 2 ;;
+  esac
+done
+settings=${MZ_RELEASE_SETTINGS:-$PWD/packaging/release.conf}
+if [ "$release" -eq 1 ]; then
+  cmake -DMZ_RELEASE_SETTINGS="$settings" -P cmake/release.cmake >/dev/null ||
+    { echo "package.sh: no release while a setting is a placeholder" >&2; exit 1; }
+fi
+build=${BUILD_DIR:-build-package}
+for tool in help2man dpkg-shlibdeps dpkg-buildflags rsvg-convert cpack; do
   command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (tools/setup-debian.sh installs it)" >&2; exit 1; }
 done
 # The package's dates are the last commit's, so a release rebuilds to the same files.
@@ -14,7 +30,22 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-cmake -S . -B "$build" -G Ninja >/dev/null
+# Debian's hardening: stack protector, _FORTIFY_SOURCE, -z relro -z now; stack-clash and
+# control-flow protection are added where this dpkg (before 1.22) leaves them out.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cppflags=$(dpkg-buildflags --get CPPFLAGS)
+cxxflags=$(dpkg-buildflags --get CXXFLAGS)
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+case "$cxxflags" in *-fstack-clash-protection*) ;; *) cxxflags="$cxxflags -fstack-clash-protection" ;; esac
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  case "$cxxflags" in *-fcf-protection*) ;; *) cxxflags="$cxxflags -fcf-protection" ;; esac
+  # Debian 12's C start files (crti.o, crtn.o, Scrt1.o) carry no IBT/SHSTK marks, so the
+  # linker would drop the program's own: mark it as its code is built.
+  ldflags="$ldflags -Wl,-z,ibt -Wl,-z,shstk"
+fi
+cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_WERROR=ON \
+  -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_DEV_AIDS=OFF -DMZ_RELEASE_SETTINGS="$settings" \
+  "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
 cmake --build "$build" --target mizunagi mz_package_files
 version=$("$build/mizunagi" --version | cut -d' ' -f2)
 mkdir -p dist
@@ -41,7 +72,7 @@ echo "dist/screenshots/"
 
 # The web bundle: the built site in one folder named after the version, for a static host.
 if [ -x tools/build-web.sh ]; then
-  tools/build-web.sh
+  MZ_RELEASE_SETTINGS="$settings" tools/build-web.sh
   site=build-web/site
   web_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
   [ "$web_version" = "$version" ] || { echo "package.sh: the web build says $web_version, not $version" >&2; exit 1; }

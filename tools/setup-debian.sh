@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   lintian appstream desktop-file-utils help2man
   emscripten nodejs chromium fonttools python3-brotli ffmpeg
+  firefox-esr webkit2gtk-driver
 )
 missing=()
 for p in "${packages[@]}"; do

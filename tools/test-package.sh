@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Release test: builds the package, checks it with lintian, appstreamcli and
+# Release test: builds the package, checks it with lintian, hardening-check, appstreamcli and
 # desktop-file-validate, installs it, plays the installed game, purges it and checks that
 # nothing of it is left; then serves the unpacked web bundle and plays a story on it in
 # chromium. Needs root or sudo (it installs a package on this machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=${BUILD_DIR:-build}
+build=${BUILD_DIR:-build-package}
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 tmp=$(mktemp -d)
-hidden=/usr/share/mizunagi.hidden-by-test
+data=/usr/share/games/mizunagi
+hidden=$data.hidden-by-test
 cleanup() {
-  [ -d "$hidden" ] && $sudo mv "$hidden" /usr/share/mizunagi
+  [ -d "$hidden" ] && $sudo mv "$hidden" "$data"
   if dpkg-query -W -f='${Status}' mizunagi 2>/dev/null | grep -q "ok installed"; then
     $sudo apt-get purge -y -qq mizunagi >/dev/null
   fi
@@ -33,11 +34,22 @@ case "$depends" in
   *"fonts-noto-cjk | fonts-ipaexfont-gothic"*libsdl2-2.0-0*libsqlite3*) ;;
   *) fail "Depends lacks the font or the libraries: $depends" ;;
 esac
+ar t "$deb" | grep -qx "data.tar.xz" || fail "the package's files are not compressed with xz"
 lintian_rc=0
-lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
+lintian --pedantic --display-info --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || lintian_rc=$?
 grep -v "root privileges" "$tmp/lintian.log" || true
 [ "$lintian_rc" -eq 0 ] || fail "lintian reports errors"
+if grep -E "hardening|unneeded-section|unstripped" "$tmp/lintian.log"; then fail "lintian finds the program unhardened"; fi
 mkdir "$tmp/deb" && dpkg-deb -x "$deb" "$tmp/deb"
+# The program: Debian's hardening on every line, stripped, no compiler notes.
+hardening-check "$tmp/deb/usr/games/mizunagi" >"$tmp/hardening.log" 2>&1 || { cat "$tmp/hardening.log" >&2; fail "hardening-check"; }
+readelf -S "$tmp/deb/usr/games/mizunagi" | grep -qE "\.comment|\.symtab|\.debug" && fail "the program has .comment, symbols or debug sections"
+# The manual page: the three forms, the exit codes, the real data folders, pointers on.
+man=$(MANWIDTH=200 man -l "$tmp/deb/usr/share/man/man6/mizunagi.6.gz" 2>/dev/null)
+for want in "mizunagi [options]" "mizunagi --headless --script FILE [options]" "mizunagi --check-scenes [options]" \
+            "EXIT STATUS" "SEE ALSO" "$data/" "~/.local/share/mizunagi/mizunagi/settings.db"; do
+  grep -qF -- "$want" <<<"$man" || fail "the manual page lacks: $want"
+done
 # The licences: DEP-5 copyright naming both, the notices beside it, and the credits line.
 doc=$tmp/deb/usr/share/doc/mizunagi
 head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
@@ -47,7 +59,7 @@ for license in Expat CC-BY-4.0; do
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$doc/OFL-1.1.txt" || fail "no font licence in the package"
 grep -q "nlohmann" "$doc/THIRD-PARTY.txt" || fail "no third-party notice in the package"
-grep -q "MIT・絵と音と文 CC BY 4.0" "$tmp/deb/usr/share/mizunagi/scenes/GameScene.json" ||
+grep -q "MIT・絵と音と文 CC BY 4.0" "$tmp/deb$data/scenes/GameScene.json" ||
   fail "the settings window's credits do not name the licences"
 # validate-tree: the metainfo, and the desktop entry and icon it names.
 appstreamcli validate-tree --no-net "$tmp/deb" >"$tmp/appstream.log" 2>&1 ||
@@ -62,7 +74,7 @@ apt install -y -qq --no-install-recommends "./$deb"
 dpkg-query -L mizunagi | sort >"$tmp/files"
 for f in /usr/games/mizunagi /usr/share/applications/mizunagi.desktop /usr/share/man/man6/mizunagi.6.gz \
          /usr/share/metainfo/jp.mizunagi.ryokan.metainfo.xml /usr/share/doc/mizunagi/copyright \
-         /usr/share/icons/hicolor/scalable/apps/mizunagi.svg /usr/share/mizunagi/scenes/GameScene.json; do
+         /usr/share/icons/hicolor/scalable/apps/mizunagi.svg $data/scenes/GameScene.json; do
   grep -qx "$f" "$tmp/files" || fail "the package lacks $f"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -79,10 +91,14 @@ export PATH=/usr/games:$PATH
 printf 'frames 1\nwait 1\nscreenshot %s/title.png\n' "$tmp" |
   (cd "$tmp" && mizunagi --headless --fresh --data-dir "$tmp/data2" --script -) >/dev/null || fail "screenshot"
 [ "$(head -c 4 "$tmp/title.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the screenshot is no PNG"
+# Without --data-dir the game saves where the manual page and the README say.
+printf 'frames 1\nset pref INIT 1\nwait 0.5\n' |
+  (cd "$tmp" && env -u XDG_DATA_HOME HOME="$tmp/home" mizunagi --headless --script -) >/dev/null || fail "a run in the home folder"
+[ -s "$tmp/home/.local/share/mizunagi/mizunagi/settings.db" ] || fail "no save in ~/.local/share/mizunagi/mizunagi/settings.db"
 # Without the installed assets the game must fail: they are the ones it used.
-$sudo mv /usr/share/mizunagi "$hidden"
+$sudo mv "$data" "$hidden"
 if (cd "$tmp" && mizunagi --check-scenes >/dev/null 2>&1); then fail "the game found assets elsewhere"; fi
-$sudo mv "$hidden" /usr/share/mizunagi
+$sudo mv "$hidden" "$data"
 
 # Purge, then none of its files may be left, nor an empty folder no other package owns.
 apt purge -y -qq mizunagi
@@ -94,7 +110,7 @@ while read -r f; do
     fail "left after purge: $f"
   fi
 done <"$tmp/files"
-[ -e /usr/share/mizunagi ] && fail "left after purge: /usr/share/mizunagi"
+[ -e "$data" ] && fail "left after purge: $data"
 echo "test-package: mizunagi $version built, checked, installed, played and purged"
 
 # The web bundle, unpacked where a static host would have it, and one browser story on it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The browser stage: builds the site with Emscripten and runs the Playwright tests against it
-# in Debian's chromium (headless). Screenshots: build-web/test-output/.
+# The browser stage: builds the site with Emscripten and runs the browser tests against it in
+# Debian's chromium, Firefox ESR and WebKitGTK (headless). Screenshots: build-web/test-output/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -11,3 +11,5 @@ fi
 tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/run.mjs build-web/site build-web/test-output
+# The phone flow in chromium, Firefox ESR and WebKitGTK; WebKitGTK's MiniBrowser needs a display.
+xvfb-run -a -s "-screen 0 1280x1024x24" node tests/web/engines.mjs build-web/site build-web/test-output

@@ -19,11 +19,33 @@
   // ---- notices and the progress bar (the page's own, over the canvas) ----
   let noticeTimer = 0;
   function notice(text, seconds) {
-    noticeEl.textContent = text;
+    phrased(noticeEl, text);
     noticeEl.hidden = false;
     clearTimeout(noticeTimer);
     noticeTimer = setTimeout(() => { noticeEl.hidden = true; }, (seconds || 3) * 1000);
   }
+  // Japanese sets no spaces: the chances to break a line are after punctuation and where a run
+  // of hiragana (particles, endings) meets a word, so 「クリップボードに／コピーしました」.
+  // The page's CSS (keep-all, strict) breaks there only, and inside a phrase only if it must.
+  const HIRAGANA = /[\u3041-\u3096\u309d\u309e]/;
+  const CLOSING = /[、。，．！？!?」』）)\]：:・…]/;
+  const NO_START = /[、。，．！？!?」』）)\]：:・…ー\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7]/;
+  function phrased(el, text) {
+    el.textContent = '';
+    const chars = Array.from(String(text));
+    let run = '';
+    for (let i = 0; i < chars.length; i++) {
+      const c = chars[i], next = chars[i + 1];
+      run += c;
+      if (next && !NO_START.test(next) && /\S/.test(next) &&
+          (CLOSING.test(c) || (HIRAGANA.test(c) && !HIRAGANA.test(next)))) {
+        el.append(run, document.createElement('wbr'));
+        run = '';
+      }
+    }
+    el.append(run);
+  }
+  MZ.phrased = phrased;
   let barShown = false, barTimer = 0;
   function progress(done, total) {
     barFill.style.width = Math.round((100 * done) / Math.max(1, total)) + '%';
@@ -321,13 +343,23 @@
     audio.loading.set(clip, p);
     return p;
   }
-  // Browsers let sound start only from a tap or a key: the first one unlocks it, early enough
-  // that the title's click on that very tap is heard.
+  // Browsers let sound start only from a tap or a key. WebKit (every iPhone browser) counts
+  // only the end of a touch, so the unlock runs in touchend/pointerup/keydown, before the tap
+  // is handed to the game: the title's click on that very tap is heard.
   function unlockAudio() {
     const ac = audioContext();
-    if (!ac) return;
+    if (!ac || hidden) return;
+    if (!audio.unlocked) {
+      // Older iPhones open the output only for a sound started inside the gesture.
+      try {
+        const s = ac.createBufferSource();
+        s.buffer = ac.createBuffer(1, 1, 22050);
+        s.connect(ac.destination);
+        s.start();
+      } catch (e) { /* a context that cannot play stays silent */ }
+    }
+    if (!audio.unlocked || ac.state !== 'running') ac.resume().catch(() => {});
     audio.unlocked = true;
-    if (ac.state !== 'running' && !hidden) ac.resume().catch(() => {});
   }
   MZ.audio = {
     start(clip, volume, pitch) {
@@ -352,6 +384,7 @@
     },
     playing(id) { return audio.voices.has(id); },
     started: () => audio.started.slice(),
+    state: () => (audio.ctx ? audio.ctx.state : 'none'),
     stop(id, fade) {
       const v = audio.voices.get(id);
       if (!v) return;
@@ -450,6 +483,20 @@
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   window.addEventListener('orientationchange', () => setTimeout(fit, 50));
+  // The safe-area insets can change without the window's size (a notch side turning, a status
+  // bar coming in a home-screen start): the stage's own size decides.
+  if (globalThis.ResizeObserver) new ResizeObserver(() => fit()).observe(stage);
+  turnPrompt();
+
+  // The prompt to hold a phone upright (shown by CSS) goes away for a tap, until the phone
+  // is turned again.
+  function turnPrompt() {
+    const el = document.getElementById('turn');
+    if (!el) return;
+    const sideways = matchMedia('(orientation: landscape)');
+    el.addEventListener('pointerup', () => el.classList.add('gone'));
+    sideways.addEventListener('change', () => el.classList.remove('gone'));
+  }
 
   // ---- input: taps and keys ----
   // The first scene starts with the pictures it shows; until the rest of its pictures are there,
@@ -481,7 +528,6 @@
   }
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    unlockAudio();
     if (!started || pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
     pointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
@@ -497,10 +543,12 @@
     deliver(() => Module._mz_pointer(0, x, y));
   });
   canvas.addEventListener('pointercancel', (e) => { if (pointer === e.pointerId) pointer = null; });
+  document.addEventListener('touchend', unlockAudio);
   for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
-  const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4 };
+  // Key codes of mz_key (PageKey in src/backends/web/Page.h); Shift+Tab is 6.
+  const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4, Tab: 5, Enter: 7, ' ': 7 };
   window.addEventListener('keydown', (e) => {
     unlockAudio();
     if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
@@ -510,7 +558,10 @@
       else document.documentElement.requestFullscreen().catch(() => {});
       return;
     }
+    // A page control of its own (a notice's button) keeps its keys.
+    if (e.target instanceof Element && e.target !== canvas && e.target.closest('button, a, input, select, textarea')) return;
     let code = keys[e.key] || 0;
+    if (code === 5 && e.shiftKey) code = 6;
     const m = /^(?:Digit|Numpad)([1-6])$/.exec(e.code);
     if (m) code = 9 + Number(m[1]);
     if (!code) return;

@@ -10,6 +10,10 @@ const char* usageText() {
            "  (no mode)                  play in a window\n"
            "  --headless --script FILE   run a script without a window ('-' reads standard input)\n"
            "  --check-scenes             validate all scene data (exit 0, or 3 on a problem)\n"
+           "Script commands (docs/engine.md): tap TARGET HANDLER [ARG], tap-at X Y, key NAME, wait S,\n"
+           "  frames N, expect PATH OP VALUE, dump [PATH], goto ROOM, select ITEM, screenshot FILE, ...\n"
+           "  key NAME: Tab, Shift+Tab, Enter, Space, Left, Right, Down, Escape, 1 to 6\n"
+           "  the state's focus: \"TARGET HANDLER ARG\" of the button with the keyboard focus, or \"\"\n"
            "Options:\n"
            "  --data-dir DIR   stored settings and writable files (default: the user data folder)\n"
            "  --fresh          empty the stored settings once, at launch\n"
@@ -86,7 +90,8 @@ std::string findAssets(const std::filesystem::path& programDir, const std::strin
     std::error_code ec;
     // Beside the program (a build tree), then the installed copy relative to it, so a package
     // relocated to any prefix still finds its own data.
-    for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "mizunagi"})
+    for (fs::path p : {programDir / "assets", programDir / ".." / "share" / "games" / "mizunagi",
+                       programDir / ".." / "share" / "mizunagi"})
         if (fs::exists(p / "scenes", ec)) return p.lexically_normal().string();
     return installed;
 }

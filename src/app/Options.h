@@ -24,8 +24,9 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* usageText();
 // The asset folder to use: --assets, else the one found from the running program's folder.
 std::string resolveAssets(const Options& o, const char* argv0);
-// `programDir`/assets (a build tree), else `programDir`/../share/mizunagi (installed under
-// any prefix), else `installed` (the configured installation's folder).
+// `programDir`/assets (a build tree), else `programDir`/../share/games/mizunagi (installed
+// as Debian's games are, under any prefix) or `programDir`/../share/mizunagi, else `installed`
+// (the configured installation's folder).
 std::string findAssets(const std::filesystem::path& programDir, const std::string& installed);
 
 }  // namespace mz

@@ -142,8 +142,10 @@ void GameMgr::describe(nlohmann::json& s) const {
     s["sousaFlg"] = sousaFlg;
     s["rootFlg"] = rootFlg;
     s["hintMode"] = hintMode;
-    s["message"] = {{"text", messageText->textString()}, {"alpha", messageText->color().a}};
+    s["message"] = {{"text", messageText->textString()}, {"alpha", messageText->color().a},
+                    {"size", messageText->text()->size}};
     s["hintText"] = hintText->textString();
+    s["hintSize"] = hintText->text()->size;
     s["windows"] = {{"itemDetail", itemDetailWindow->activeInHierarchy()},
                     {"hint", hintWindow->activeInHierarchy()},
                     {"movie", movieWindow->activeInHierarchy()},

@@ -24,6 +24,9 @@ public:
     FullDiskVfs& operator=(const FullDiskVfs&) = delete;
 
     bool full = false;
+    // What a failing write reports: SQLite's full disk by default; an I/O error (SQLITE_IOERR_*)
+    // may leave the transaction open.
+    int failure = SQLITE_FULL;
 
 private:
     struct File {
@@ -52,7 +55,8 @@ private:
         m.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
         m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
         m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-            if (reinterpret_cast<File*>(f)->owner->full) return SQLITE_FULL;
+            const FullDiskVfs* owner = reinterpret_cast<File*>(f)->owner;
+            if (owner->full) return owner->failure;
             return real(f)->pMethods->xWrite(real(f), b, n, o);
         };
         m.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) { return real(f)->pMethods->xTruncate(real(f), s); };

@@ -30,7 +30,9 @@ TEST(Options, AssetFolderFoundFromTheProgramsFolder) {
     };
     const Case cases[] = {
         {"build tree", {"build/assets"}, {}, "build", "build/assets"},
-        {"installed under games", {"usr/share/mizunagi"}, {"usr/games"}, "usr/games", "usr/share/mizunagi"},
+        {"installed as Debian's games", {"usr/share/games/mizunagi"}, {"usr/games"}, "usr/games",
+         "usr/share/games/mizunagi"},
+        {"installed under share", {"usr/share/mizunagi"}, {"usr/games"}, "usr/games", "usr/share/mizunagi"},
         {"installed under bin, other prefix", {"opt/mz/share/mizunagi"}, {"opt/mz/bin"}, "opt/mz/bin",
          "opt/mz/share/mizunagi"},
         {"beside wins over installed", {"p/bin/assets", "p/share/mizunagi"}, {}, "p/bin", "p/bin/assets"},

@@ -1,5 +1,6 @@
 #include "backends/sqlite/SqlitePrefs.h"
 
+#include "FileBytes.h"
 #include "FullDiskVfs.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,8 @@ private:
     fs::path path_;
 };
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using mz::test::readBytes;
+using mz::test::writeBytes;
 
 std::unique_ptr<SqlitePrefs> openOk(const TempDir& dir) {
     std::string error;
@@ -439,6 +433,37 @@ TEST(SqlitePrefs, WriteOnAFullDiskFailsKeepsMemoryAndRecovers) {
     EXPECT_EQ(prefs->getString("HAVING", ""), "ITEM_KEY,,,,,");
     EXPECT_EQ(prefs->getInt("GAME_TIME", 0), 5);
     EXPECT_EQ(prefs->all().size(), 3u);
+}
+
+// A failed write may leave SQLite's transaction open (a busy file, some I/O errors); the store
+// must end it, or every later write fails for the rest of the game.
+TEST(SqlitePrefs, AfterAnyFailedWriteTheNextOneIsStored) {
+    const std::pair<const char*, int> kFailures[] = {
+        {"full", SQLITE_FULL}, {"write error", SQLITE_IOERR_WRITE}, {"busy", SQLITE_BUSY}};
+    for (const auto& [name, code] : kFailures) {
+        SCOPED_TRACE(name);
+        mz::test::FullDiskVfs disk;
+        TempDir dir;
+        auto prefs = openOk(dir);
+        prefs->setString("ITEM", "1,0");
+        disk.failure = code;
+        disk.full = true;
+        {
+            mz::Prefs::Batch batch(*prefs);
+            prefs->setString("HAVING", "ITEM_KEY,,,,,");
+            prefs->setString("ITEM", std::string(1 << 20, 'x'));  // spills to the file mid-batch
+        }
+        disk.full = false;
+        EXPECT_NE(prefs->problem(), mz::SaveProblem::None);
+        EXPECT_FALSE(prefs->store().get("HAVING").has_value()) << "half of a batch was stored";
+
+        prefs->setInt("GAME_TIME", 5);
+        EXPECT_EQ(prefs->problem(), mz::SaveProblem::None) << prefs->problemDetail();
+        prefs.reset();
+        prefs = openOk(dir);
+        EXPECT_EQ(prefs->getString("HAVING", ""), "ITEM_KEY,,,,,");
+        EXPECT_EQ(prefs->getInt("GAME_TIME", 0), 5);
+    }
 }
 
 // Runs `writer` in a child process, which writes a byte to the fd it is given once what is to

@@ -51,7 +51,8 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   const fit = await page.evaluate(() => { const c = document.getElementById('game'); return [c.width, c.height]; });
   check(fit[0] === 1170 && fit[1] === 2532, `canvas is ${fit} pixels, not the phone's 1170 x 2532`);
 
-  // The page does not zoom, scroll, bounce, select or offer a long-press menu on the game.
+  // The game takes no double-tap zoom, scroll, bounce, selection or long-press menu, while the
+  // page leaves the browser's own zoom to the player.
   const page1 = await page.evaluate(() => {
     const c = document.getElementById('game');
     const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
@@ -61,8 +62,9 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
       overscroll: getComputedStyle(document.documentElement).overscrollBehaviorY,
       zoom: document.querySelector('meta[name=viewport]').content };
   });
-  check(page1.touch === 'none' && page1.select === 'none' && page1.menu && page1.overscroll === 'none' &&
-    /user-scalable=no/.test(page1.zoom), 'the page still reacts to gestures: ' + JSON.stringify(page1));
+  check(page1.touch === 'none' && page1.select === 'none' && page1.menu && page1.overscroll === 'none',
+    'the page still reacts to gestures: ' + JSON.stringify(page1));
+  check(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(page1.zoom), 'the page blocks zoom: ' + page1.zoom);
 
   await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
   await page.waitForTimeout(1000);
@@ -90,6 +92,15 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await page.keyboard.press('Escape');
   await page.waitForTimeout(300);
   check(!(await settingsOpen()), 'Esc did not close the settings');
+  // Keyboard play: Tab to the gear, Enter opens the settings, Tab to their close button,
+  // Space closes them; the focus ring is then back on the gear.
+  for (const k of ['Tab', 'Enter']) await page.keyboard.press(k);
+  await page.waitForTimeout(300);
+  check(await settingsOpen(), 'Tab and Enter did not open the settings');
+  for (const k of ['Tab', ' ']) await page.keyboard.press(k);
+  await page.waitForTimeout(300);
+  check(!(await settingsOpen()), 'Tab and Space did not close the settings');
+  await shot(page, 'phone-4-focus-ring');
   const slot = await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'));
   check(slot, 'no first inventory slot');
   const clip = { x: slot.x - 25, y: slot.y - 25, width: 50, height: 50 };
