@@ -2,6 +2,8 @@
 // the page's keys and pointer, one-colour pictures, and the game as the page drives it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 #include "FakePage.h"
@@ -196,16 +198,30 @@ TEST(WebPrefs, StorageThatCannotBeUsedIsReportedAndTheGameKeepsItsValuesForTheVi
 }
 
 TEST(WebInput, EachPageKeyAsksForItsCommand) {
-    using C = PageKeyCommand;
-    using KK = PageKeyCommand::Kind;
-    const std::vector<std::pair<int, std::optional<C>>> cases = {
-        {kPageKeyLeft, C{KK::Left, 0}},     {kPageKeyRight, C{KK::Right, 0}}, {kPageKeyBack, C{KK::Back, 0}},
-        {kPageKeyEscape, C{KK::Escape, 0}}, {kPageKeyItem1, C{KK::Item, 0}},  {kPageKeyItem1 + 1, C{KK::Item, 1}},
-        {kPageKeyItem1 + 2, C{KK::Item, 2}}, {kPageKeyItem1 + 5, C{KK::Item, 5}}, {0, std::nullopt},
-        {5, std::nullopt},                  {kPageKeyItem1 - 1, std::nullopt}, {kPageKeyItem1 + 6, std::nullopt},
-        {-1, std::nullopt},
+    using CK = CommandKind;
+    struct Case {
+        int code;
+        std::optional<Command> want;
     };
-    for (const auto& [code, want] : cases) EXPECT_EQ(pageKeyCommand(code), want) << "code " << code;
+    const std::vector<Case> cases = {
+        {kPageKeyLeft, Command{CK::Left}},         {kPageKeyRight, Command{CK::Right}},
+        {kPageKeyBack, Command{CK::Back}},         {kPageKeyEscape, Command{CK::Escape}},
+        {kPageKeyNext, Command{CK::FocusNext}},    {kPageKeyPrevious, Command{CK::FocusPrevious}},
+        {kPageKeyPress, Command{CK::Press}},       {kPageKeyItem1, Command{CK::Item, 0}},
+        {kPageKeyItem1 + 1, Command{CK::Item, 1}}, {kPageKeyItem1 + 2, Command{CK::Item, 2}},
+        {kPageKeyItem1 + 3, Command{CK::Item, 3}}, {kPageKeyItem1 + 4, Command{CK::Item, 4}},
+        {kPageKeyItem1 + 5, Command{CK::Item, 5}}, {0, std::nullopt},
+        {8, std::nullopt},                         {kPageKeyItem1 - 1, std::nullopt},
+        {kPageKeyItem1 + 6, std::nullopt},         {-1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Command> got = pageKeyCommand(c.code);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << "code " << c.code;
+        if (got) {
+            EXPECT_EQ(got->kind, c.want->kind) << "code " << c.code;
+            EXPECT_EQ(got->item, c.want->item) << "code " << c.code;
+        }
+    }
 }
 
 TEST(WebInput, APointerReachesTheCanvasThroughTheLetterboxAndAPressOnTheBarsIsNone) {
@@ -290,14 +306,15 @@ namespace {
 
 // The whole game on the fake page, as the browser runs it.
 struct WebGameKit {
-    explicit WebGameKit(int w = 1170, int h = 2532) {
+    // `stored`: the page's storage as the game finds it.
+    explicit WebGameKit(int w = 1170, int h = 2532, std::map<std::string, std::string> stored = {}) {
+        page.storage = std::move(stored);
         WebGameSetup setup;
         setup.assets = MZ_TEST_ASSETS;
         setup.data = data.path();
         setup.storeWebPrefix = "https://store.example/app?id=";
         setup.addControllers = registerControllers;
         setup.firstScene = firstSceneName;
-        setup.pressKey = [this](Engine&, PageKeyCommand cmd) { keys.push_back(cmd); };
         game = std::make_unique<WebGame>(page, WebFontMetrics{}, std::move(setup));
         EXPECT_EQ(game->start(w, h), 0);
         game->frame(0);
@@ -319,8 +336,9 @@ struct WebGameKit {
     test::TempFolder data{"mz_web"};
     FakePage page;
     std::unique_ptr<WebGame> game;
-    std::vector<PageKeyCommand> keys;
 };
+
+nlohmann::json stateOf(WebGame& game) { return nlohmann::json::parse(game.state()); }
 
 }  // namespace
 
@@ -357,13 +375,40 @@ TEST(WebGame, ATapThroughTheLetterboxPressesTheButtonAndOneOnTheBarsDoesNothing)
     EXPECT_FALSE(k.game->findButton("TitleMgr", "PushBtn", "S_START").empty()) << "the story did not open";
 }
 
-TEST(WebGame, PageKeysReachTheGameAsCommandsAndUnknownOnesDoNot) {
-    WebGameKit k;
-    for (int code : {int(kPageKeyItem1), int(kPageKeyLeft), 0, kPageKeyItem1 + 5, int(kPageKeyEscape), 99}) k.game->key(code);
-    using KK = PageKeyCommand::Kind;
-    EXPECT_EQ(k.keys, (std::vector<PageKeyCommand>{{KK::Item, 0}, {KK::Left, 0}, {KK::Item, 5}, {KK::Escape, 0}}));
+TEST(WebGame, PageKeysPlayTheGameTurnsStepsBackAndEachDigitItsOwnSlot) {
+    // A game with a full bar, stored as the page keeps it.
+    WebGameKit k(1170, 2532,
+                 {{"mizunagi:INIT", "i:1"},
+                  {"mizunagi:FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
+                  {"mizunagi:ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
+                  {"mizunagi:HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
+    k.tap(k.game->findButton("TitleMgr", "PushBtn", "LOADGAME"));
+    k.frames(120);  // the fade to the game and its fade-in
+    ASSERT_EQ(stateOf(*k.game)["room"], "A");
+    struct Step {
+        int code;
+        const char* field;
+        nlohmann::json want;
+    };
+    const std::vector<Step> steps = {
+        {kPageKeyRight, "room", "B"},       {kPageKeyLeft, "room", "A"},        {kPageKeyLeft, "room", "D"},
+        {kPageKeyRight, "room", "A"},       {kPageKeyItem1, "selected", 0},     {kPageKeyItem1 + 3, "selected", 3},
+        {kPageKeyItem1 + 5, "selected", 5}, {kPageKeyItem1 + 1, "selected", 1}, {99, "selected", 1},
+    };
+    for (const Step& s : steps) {
+        k.game->key(s.code);
+        k.frames(10);
+        EXPECT_EQ(stateOf(*k.game)[s.field], s.want) << "after key " << s.code;
+    }
+    k.game->key(kPageKeyEscape);
+    k.frames(10);
+    EXPECT_EQ(stateOf(*k.game)["windows"]["setting"], true);
     // A paused page takes no keys.
+    k.game->key(kPageKeyEscape);
+    k.frames(10);
     k.game->pause(true);
     k.game->key(kPageKeyRight);
-    EXPECT_EQ(k.keys.size(), 4u);
+    k.game->pause(false);
+    k.frames(10);
+    EXPECT_EQ(stateOf(*k.game)["room"], "A");
 }
