@@ -60,11 +60,37 @@ const pixelsAt = (page, at) => page.run((p) => {
   }
   return { hash: h >>> 0, lit };
 }, at);
-// Saved progress written as the page's store keeps it, read at the next start.
-const storeSave = (page, prefs) => page.run((p) => {
+// The page keeps the save in its database ('mizunagi', store 'prefs') where the browser has
+// one, else in local storage under 'mizunagi:'; values are 'i:42' or 's:text'. These reach
+// whichever holds it, as the page's next start reads it. The database is never created here:
+// an empty one would keep the page from making its stores.
+const SAVE_ACCESS = async ([op, prefs]) => {
+  const known = indexedDB.databases ? (await indexedDB.databases()).some((d) => d.name === 'mizunagi') : false;
+  const db = known && await new Promise((res, rej) => { const r = indexedDB.open('mizunagi'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+  if (db && db.objectStoreNames.contains('prefs')) {
+    const tx = db.transaction(['prefs'], op === 'read' ? 'readonly' : 'readwrite');
+    const os = tx.objectStore('prefs');
+    const done = new Promise((res, rej) => { tx.oncomplete = res; tx.onabort = () => rej(tx.error); });
+    let out = null;
+    if (op === 'read') {
+      const r = os.get(prefs);
+      r.onsuccess = () => { out = r.result === undefined ? null : r.result; };
+    } else {
+      os.clear();
+      for (const [k, v] of Object.entries(prefs)) os.put((typeof v === 'number' ? 'i:' : 's:') + v, k);
+    }
+    await done;
+    db.close();
+    return { where: 'database', value: out };
+  }
+  if (db) db.close();
+  if (op === 'read') return { where: 'local storage', value: localStorage.getItem('mizunagi:' + prefs) };
   localStorage.clear();
-  for (const [k, v] of Object.entries(p)) localStorage.setItem('mizunagi:' + k, (typeof v === 'number' ? 'i:' : 's:') + v);
-}, prefs);
+  for (const [k, v] of Object.entries(prefs)) localStorage.setItem('mizunagi:' + k, (typeof v === 'number' ? 'i:' : 's:') + v);
+  return { where: 'local storage', value: null };
+};
+const storeSave = (page, prefs) => page.run(SAVE_ACCESS, ['write', prefs]);
+const storedPref = (page, key) => page.run(SAVE_ACCESS, ['read', key]);
 
 export function phoneFlow({ url, server, outDir, engine }) {
   const steps = [];
@@ -218,6 +244,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
     await warp(page, 1);
     const after = await pixelsAt(page, memo.slot);
     await shot(page, '7-continued');
+    const having = await storedPref(page, 'HAVING');
+    check(having.value && having.value.includes('ITEM_YUNOMI'), `the ${having.where} holds the bar as ${having.value}`);
     check(after.hash === memo.before.hash, `the first slot looks different after continuing (${after.lit} lit pixels, ${memo.before.lit} before)`);
   });
 
