@@ -1,6 +1,6 @@
 # The browser build: configured by tools/build-web.sh with Emscripten (emcmake), without the
 # desktop and SQLite, with C++ exceptions on (the script driver and the JSON reader use them). It makes web/game.js + game.wasm + game.data (the scene files and
-# stand-ins for the pictures and sounds); tools/build-web.sh puts the site together.
+# the list of pictures and sounds); tools/build-web.sh puts the site together.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -16,9 +16,8 @@ foreach(t platform game backend_headless backend_ads backend_web app)
 endforeach()
 
 target_compile_options(backend_web PRIVATE -Wno-dollar-in-identifier-extension)  # EM_JS
-# backend_web (cmake/layers.cmake) holds the page interface; the keys are the desktop's, which need no SDL.
-add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp
-  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopKeys.cpp)
+# backend_web (cmake/layers.cmake) holds the page interface.
+add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp)
 target_link_libraries(mizunagi_web PRIVATE app backend_web)
 # The functions the page calls live in backend_web: the whole library goes in.
 target_link_options(mizunagi_web PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:backend_web> "LINKER:--no-whole-archive")
@@ -27,15 +26,17 @@ target_compile_options(mizunagi_web PRIVATE ${MZ_WARNINGS} -Wno-dollar-in-identi
 target_compile_definitions(mizunagi_web PRIVATE MZ_STORE_WEB_URL="${MZ_STORE_WEB_URL}")
 set_target_properties(mizunagi_web PROPERTIES OUTPUT_NAME game SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
+# C++ exceptions (the compile flag comes from tools/build-web.sh, the same for every target).
+set(MZ_WEB_EXCEPTIONS -fwasm-exceptions CACHE STRING "C++ exceptions: -fwasm-exceptions or -fexceptions (JS)")
 target_link_options(mizunagi_web PRIVATE
-  -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
+  ${MZ_WEB_EXCEPTIONS} -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   "-sEXPORTED_FUNCTIONS=['_main','_mz_start','_mz_frame','_mz_pointer','_mz_key','_mz_pause','_mz_resize','_mz_redraw','_mz_run_script','_mz_find_button','_mz_state','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --preload-file ${MZ_WEB_VFS}@/assets)
 
-# The file tree the game reads: scene files as they are, an empty file for each picture (the
-# page draws the real PNG) and each sound's WAV header (its length), the icon.
+# The file tree the game reads: scene files as they are, the icon, and one list of the pictures
+# and sounds with the sounds' lengths (the page fetches the pictures and sounds themselves).
 add_custom_target(mz_web_vfs
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_vfs.py ${MZ_ASSET_DIR} ${MZ_WEB_VFS}
   BYPRODUCTS ${MZ_WEB_VFS}.stamp DEPENDS mz_images mz_assets VERBATIM)

@@ -4,10 +4,34 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace mz {
 
 namespace fs = std::filesystem;
+
+// A line that does not read as an entry is left out: what it named counts as missing, which
+// the scene check then reports by name.
+const AssetCatalog::Listed& AssetCatalog::listed() const {
+    if (list_.read) return list_;
+    list_.read = true;
+    std::ifstream in(root_ + "/" + kListFile);
+    if (!in) return list_;
+    list_.present = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind, name, extra;
+        if (!(words >> kind >> name) || name.find("..") != std::string::npos) continue;
+        if (kind == "picture" && !(words >> extra)) {
+            list_.pictures.insert(name);
+        } else if (kind == "sound") {
+            double seconds = 0;
+            if ((words >> seconds) && !(words >> extra) && seconds >= 0 && seconds < 1e6) list_.sounds[name] = seconds;
+        }
+    }
+    return list_;
+}
 
 std::string AssetCatalog::spritePath(const std::string& sprite) const {
     return root_ + "/images/" + sprite + ".png";
@@ -16,6 +40,7 @@ std::string AssetCatalog::spritePath(const std::string& sprite) const {
 // Only the PNG is drawn: an SVG source beside a missing picture would draw a hole.
 bool AssetCatalog::spriteExists(const std::string& sprite) const {
     if (sprite.empty() || sprite.find("..") != std::string::npos) return false;
+    if (listed().present) return listed().pictures.count(sprite) > 0;
     auto it = pictures_.find(sprite);
     if (it != pictures_.end()) return it->second;
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -28,11 +53,16 @@ bool AssetCatalog::spriteExists(const std::string& sprite) const {
 
 bool AssetCatalog::clipExists(const std::string& clip) const {
     if (clip.empty() || clip.find("..") != std::string::npos) return false;
+    if (listed().present) return listed().sounds.count(clip) > 0;
     std::error_code ec;
     return fs::exists(clipPath(clip), ec);
 }
 
 double AssetCatalog::clipLength(const std::string& clip) const {
+    if (listed().present) {
+        auto at = listed().sounds.find(clip);
+        return at == listed().sounds.end() ? 0 : at->second;
+    }
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
     double len = wavLengthSeconds(clipPath(clip));

@@ -1,12 +1,19 @@
 #pragma once
 // Where the game's files are: scenes, pictures, sounds.
 #include <map>
+#include <set>
 #include <string>
 
 namespace mz {
 
+// A folder may list its pictures and sounds in `asset-list.txt` instead of holding them (the
+// browser build: the page fetches the pictures, the game only needs the names and the sounds'
+// lengths). One entry a line: `picture NAME` or `sound NAME SECONDS`. Without the list the
+// files themselves are looked at.
 class AssetCatalog {
 public:
+    static constexpr const char* kListFile = "asset-list.txt";
+
     explicit AssetCatalog(std::string root = {}) : root_(std::move(root)) {}
     const std::string& root() const { return root_; }
     std::string scenePath(const std::string& file) const { return root_ + "/scenes/" + file; }
@@ -20,7 +27,15 @@ public:
     double clipLength(const std::string& clip) const;
 
 private:
+    struct Listed {
+        bool read = false, present = false;
+        std::set<std::string> pictures;
+        std::map<std::string, double> sounds;
+    };
+    const Listed& listed() const;
+
     std::string root_;
+    mutable Listed list_;
     mutable std::map<std::string, double> lengths_;
     mutable std::map<std::string, bool> pictures_;
 };

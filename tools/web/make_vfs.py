@@ -1,53 +1,69 @@
 #!/usr/bin/env python3
-"""The asset tree the browser build's game reads: scenes, picture stand-ins, sound headers."""
+"""The asset tree the browser build's game reads: the scene files, the icon, and one list of
+the pictures and sounds (asset-list.txt: names, and the sounds' lengths from their headers),
+read by the game's asset catalog in place of the files the page fetches itself."""
 import hashlib
 import os
 import shutil
 import struct
 import sys
 
-src, out = sys.argv[1], sys.argv[2]
-if os.path.isdir(out):
-    shutil.rmtree(out)
-shutil.copytree(os.path.join(src, "scenes"), os.path.join(out, "scenes"))
-for root, _, files in os.walk(os.path.join(src, "images")):
-    for f in files:
-        if not f.endswith(".png"):
-            continue
-        rel = os.path.relpath(os.path.join(root, f), src)
-        os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
-        # The page draws the picture; the game only checks that a PNG is there: its head.
-        with open(os.path.join(src, rel), "rb") as png, open(os.path.join(out, rel), "wb") as o:
-            o.write(png.read(8))
-os.makedirs(os.path.join(out, "sounds"))
-for f in sorted(os.listdir(os.path.join(src, "sounds"))):
-    if not f.endswith(".wav"):
-        continue
-    with open(os.path.join(src, "sounds", f), "rb") as w:
+LIST_FILE = "asset-list.txt"  # AssetCatalog::kListFile
+
+
+def wav_seconds(path):
+    """Length from the header: the data chunk's size over the format's byte rate."""
+    with open(path, "rb") as w:
         data = w.read()
-    # Keep the chunks up to the data chunk's header: enough to know the length.
-    pos, head = 12, data[:12]
+    if data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        raise SystemExit("make_vfs: %s: not a WAV file" % path)
+    pos, rate = 12, 0
     while pos + 8 <= len(data):
         cid, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
-        if cid == b"data":
-            head += data[pos:pos + 8]
-            break
-        head += data[pos:pos + 8 + size + (size & 1)]
+        if cid == b"fmt " and size >= 16:
+            rate = struct.unpack("<I", data[pos + 16:pos + 20])[0]
+        elif cid == b"data":
+            if not rate:
+                break
+            return size / rate
         pos += 8 + size + (size & 1)
-    with open(os.path.join(out, "sounds", f), "wb") as o:
-        o.write(head)
-shutil.copy(os.path.join(src, "icon.png"), os.path.join(out, "icon.png"))
+    raise SystemExit("make_vfs: %s: no length in the header" % path)
 
-# The game links the tree into game.data: its stamp changes only when the tree does.
-digest = hashlib.sha256()
-for root, _, files in sorted(os.walk(out)):
-    for f in sorted(files):
-        path = os.path.join(root, f)
-        digest.update(os.path.relpath(path, out).encode() + b"\0")
-        with open(path, "rb") as fh:
-            digest.update(fh.read())
-stamp = out + ".stamp"
-old = open(stamp).read() if os.path.exists(stamp) else ""
-if old != digest.hexdigest():
-    with open(stamp, "w") as fh:
-        fh.write(digest.hexdigest())
+
+def main(src, out):
+    if os.path.isdir(out):
+        shutil.rmtree(out)
+    shutil.copytree(os.path.join(src, "scenes"), os.path.join(out, "scenes"))
+    shutil.copy(os.path.join(src, "icon.png"), os.path.join(out, "icon.png"))
+    lines = []
+    images = os.path.join(src, "images")
+    for root, _, files in sorted(os.walk(images)):
+        for f in sorted(files):
+            if f.endswith(".png"):
+                with open(os.path.join(root, f), "rb") as png:
+                    if png.read(8) != b"\x89PNG\r\n\x1a\n":
+                        continue  # the desktop would not draw it either
+                lines.append("picture " + os.path.relpath(os.path.join(root, f), images)[:-4].replace(os.sep, "/"))
+    for f in sorted(os.listdir(os.path.join(src, "sounds"))):
+        if f.endswith(".wav"):
+            lines.append("sound %s %.6f" % (f[:-4], wav_seconds(os.path.join(src, "sounds", f))))
+    with open(os.path.join(out, LIST_FILE), "w", encoding="utf-8") as fh:
+        fh.write("\n".join(lines) + "\n")
+
+    # The game links the tree into game.data: its stamp changes only when the tree does.
+    digest = hashlib.sha256()
+    for root, _, files in sorted(os.walk(out)):
+        for f in sorted(files):
+            path = os.path.join(root, f)
+            digest.update(os.path.relpath(path, out).encode() + b"\0")
+            with open(path, "rb") as fh:
+                digest.update(fh.read())
+    stamp = out + ".stamp"
+    old = open(stamp).read() if os.path.exists(stamp) else ""
+    if old != digest.hexdigest():
+        with open(stamp, "w") as fh:
+            fh.write(digest.hexdigest())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
