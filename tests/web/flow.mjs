@@ -98,6 +98,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
   const step = (name, fn, alone = false) => steps.push({ name, fn, alone });
   const shot = (page, name) => page.shot(path.join(outDir, `${engine}-${name}.png`));
   const memo = {};
+  // Page errors since the step began: each step answers for its own.
+  const newErrors = async (page, since) => (await page.errors()).slice(since);
 
   step('title drawn, the page takes no gestures, installable as a home-screen app', async (page, can) => {
     await page.goto(url);
@@ -253,6 +255,7 @@ export function phoneFlow({ url, server, outDir, engine }) {
     if (can.serviceWorker !== true) throw new Skip(can.serviceWorker);
     const has = await page.run(() => 'serviceWorker' in navigator && window.isSecureContext);
     if (!has) throw new Skip(`${engine}'s headless mode offers no service worker to the page`);
+    const since = (await page.errors()).length;
     await waitFor(page, async () => {
       const reg = await navigator.serviceWorker.getRegistration();
       return !!(reg && reg.active && reg.active.state === 'activated');
@@ -265,6 +268,10 @@ export function phoneFlow({ url, server, outDir, engine }) {
       const n = await colours(page);
       await shot(page, '8-offline');
       check(n > 20, `offline, the title shows only ${n} colours`);
+      // The later scenes' pictures and sounds come from the offline copy too.
+      await sleep(1500);
+      const errors = await newErrors(page, since);
+      check(errors.length === 0, `offline, ${errors.length} page errors: ` + errors.slice(0, 3).join('; '));
     } finally {
       await server.start();
     }
@@ -272,6 +279,7 @@ export function phoneFlow({ url, server, outDir, engine }) {
 
   step('ending: the share and store buttons reach the share sheet and the store pages', async (page) => {
     // A run saved at the last door: both keys used, the entrance code entered.
+    const since = (await page.errors()).length;
     await storeSave(page, { INIT: 1, GAME_TIME: 600, ITEM: '0,0,0,0,0,0,2,2,0,0,0,0,0,0',
       FLG: '0,0,0,0,0,0,0,0,0,0,1,0,0', HAVING: ',,,,,' });
     await page.reload();
@@ -314,8 +322,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
       'the share buttons shared ' + JSON.stringify(got.shared));
     check(got.opened.length === 3 && got.opened.every((u) => /^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(u)),
       'the store buttons opened ' + JSON.stringify(got.opened));
-    const errors = await page.errors();
-    check(errors.length === 0, 'page errors: ' + errors.join('; '));
+    const errors = await newErrors(page, since);
+    check(errors.length === 0, `${errors.length} page errors: ` + errors.slice(0, 3).join('; '));
   });
 
   step('notices break lines between Japanese phrases, never inside a word', async (page) => {
