@@ -16,9 +16,8 @@ foreach(t platform game backend_headless backend_ads backend_web app)
 endforeach()
 
 target_compile_options(backend_web PRIVATE -Wno-dollar-in-identifier-extension)  # EM_JS
-# backend_web (cmake/layers.cmake) holds the page interface; the keys are the desktop's, which need no SDL.
-add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp
-  ${PROJECT_SOURCE_DIR}/src/backends/sdl/DesktopKeys.cpp)
+# backend_web (cmake/layers.cmake) holds the page interface.
+add_executable(mizunagi_web ${PROJECT_SOURCE_DIR}/src/app/web/WebApp.cpp)
 target_link_libraries(mizunagi_web PRIVATE app backend_web)
 # The functions the page calls live in backend_web: the whole library goes in.
 target_link_options(mizunagi_web PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:backend_web> "LINKER:--no-whole-archive")

@@ -561,7 +561,8 @@
   for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart', 'dragstart'])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
-  const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4 };
+  // Key codes of mz_key (PageKey in src/backends/web/Page.h); Shift+Tab is 6.
+  const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4, Tab: 5, Enter: 7, ' ': 7 };
   window.addEventListener('keydown', (e) => {
     unlockAudio();
     if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
@@ -571,7 +572,10 @@
       else document.documentElement.requestFullscreen().catch(() => {});
       return;
     }
+    // A page control of its own (a notice's button) keeps its keys.
+    if (e.target instanceof Element && e.target !== canvas && e.target.closest('button, a, input, select, textarea')) return;
     let code = keys[e.key] || 0;
+    if (code === 5 && e.shiftKey) code = 6;
     const m = /^(?:Digit|Numpad)([1-6])$/.exec(e.code);
     if (m) code = 9 + Number(m[1]);
     if (!code) return;

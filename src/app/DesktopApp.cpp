@@ -13,7 +13,6 @@
 #include "app/Options.h"
 #include "app/SettingsStore.h"
 #include "backends/ads/HouseAds.h"
-#include "backends/sdl/DesktopKeys.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/NoticeWindow.h"
@@ -37,6 +36,38 @@ constexpr double kIdleFrame = 1.0 / 10.0;
 constexpr int kIdleAfter = 30;
 constexpr double kMaxStep = 0.1;  // a stall must not jump timers ahead
 constexpr double kGrantWait = 0.3;  // how long a window manager may take to grant full screen
+
+// The desktop's keys and the commands they give; Tab alone and with Shift differ.
+enum class Shift { Any, Up, Down };
+struct KeyCommand {
+    SDL_Keycode sym;
+    Shift shift;
+    Command command;
+};
+constexpr KeyCommand kKeys[] = {
+    {SDLK_LEFT, Shift::Any, {CommandKind::Left}},
+    {SDLK_RIGHT, Shift::Any, {CommandKind::Right}},
+    {SDLK_DOWN, Shift::Any, {CommandKind::Back}},
+    {SDLK_ESCAPE, Shift::Any, {CommandKind::Escape}},
+    {SDLK_TAB, Shift::Up, {CommandKind::FocusNext}},
+    {SDLK_TAB, Shift::Down, {CommandKind::FocusPrevious}},
+    {SDLK_RETURN, Shift::Any, {CommandKind::Press}},
+    {SDLK_KP_ENTER, Shift::Any, {CommandKind::Press}},
+    {SDLK_SPACE, Shift::Any, {CommandKind::Press}},
+    {SDLK_1, Shift::Any, {CommandKind::Item, 0}}, {SDLK_2, Shift::Any, {CommandKind::Item, 1}},
+    {SDLK_3, Shift::Any, {CommandKind::Item, 2}}, {SDLK_4, Shift::Any, {CommandKind::Item, 3}},
+    {SDLK_5, Shift::Any, {CommandKind::Item, 4}}, {SDLK_6, Shift::Any, {CommandKind::Item, 5}},
+    {SDLK_KP_1, Shift::Any, {CommandKind::Item, 0}}, {SDLK_KP_2, Shift::Any, {CommandKind::Item, 1}},
+    {SDLK_KP_3, Shift::Any, {CommandKind::Item, 2}}, {SDLK_KP_4, Shift::Any, {CommandKind::Item, 3}},
+    {SDLK_KP_5, Shift::Any, {CommandKind::Item, 4}}, {SDLK_KP_6, Shift::Any, {CommandKind::Item, 5}},
+};
+
+const Command* commandFor(SDL_Keycode sym, Uint16 mod) {
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    for (const KeyCommand& k : kKeys)
+        if (k.sym == sym && (k.shift == Shift::Any || (k.shift == Shift::Down) == shift)) return &k.command;
+    return nullptr;
+}
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
@@ -272,17 +303,8 @@ private:
             return;
         }
 #endif
-        if (minimised_ || unfocused_) return;
-        switch (sym) {
-            case SDLK_LEFT: pressGameKey(*engine_, GameKey::Left); break;
-            case SDLK_RIGHT: pressGameKey(*engine_, GameKey::Right); break;
-            case SDLK_DOWN: pressGameKey(*engine_, GameKey::Back); break;
-            case SDLK_ESCAPE: pressGameKey(*engine_, GameKey::Escape); break;
-            default:
-                if (sym >= SDLK_1 && sym <= SDLK_6) pressGameKey(*engine_, GameKey::Item, int(sym - SDLK_1));
-                else if (sym >= SDLK_KP_1 && sym <= SDLK_KP_6) pressGameKey(*engine_, GameKey::Item, int(sym - SDLK_KP_1));
-                break;
-        }
+        if (minimised_ || unfocused_ || (k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+        if (const Command* c = commandFor(sym, k.keysym.mod)) engine_->command(*c);
     }
 
 #ifdef MZ_DEV_AIDS

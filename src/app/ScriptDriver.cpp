@@ -12,6 +12,7 @@
 #include "app/StateDoc.h"
 #include "platform/Prefs.h"
 #include "platform/ButtonPress.h"
+#include "platform/Command.h"
 #include "core/GameMgr.h"
 #include "core/RoomRootMgr.h"
 
@@ -235,6 +236,9 @@ void ScriptDriver::runCommand(const Words& w) {
         if (cmd == "tap") {
             if (w.size() < 3 || w.size() > 4) fail(BadStep, "usage: tap TARGET HANDLER [ARG]");
             tap(w);
+        } else if (cmd == "key") {
+            need(2, "key NAME");
+            key(w[1]);
         } else if (cmd == "tap-at") {
             need(3, "tap-at X Y");
             tapAt(float(number(w[1], "X")), float(number(w[2], "Y")));
@@ -349,6 +353,36 @@ void ScriptDriver::tap(const Words& w) {
     if (!found.button) fail(BadStep, what + ": " + (found.anyShown ? found.why : "no such button is shown"));
     pressAt(app_.engine(), found.at);
     checkAlive();
+}
+
+namespace {
+
+// A script's key names and the commands they give.
+struct KeyName {
+    const char* name;
+    Command command;
+};
+constexpr KeyName kKeyNames[] = {
+    {"Tab", {CommandKind::FocusNext}},  {"Shift+Tab", {CommandKind::FocusPrevious}},
+    {"Enter", {CommandKind::Press}},    {"Space", {CommandKind::Press}},
+    {"Left", {CommandKind::Left}},      {"Right", {CommandKind::Right}},
+    {"Down", {CommandKind::Back}},      {"Escape", {CommandKind::Escape}},
+    {"1", {CommandKind::Item, 0}},      {"2", {CommandKind::Item, 1}},
+    {"3", {CommandKind::Item, 2}},      {"4", {CommandKind::Item, 3}},
+    {"5", {CommandKind::Item, 4}},      {"6", {CommandKind::Item, 5}},
+};
+
+}  // namespace
+
+void ScriptDriver::key(const std::string& name) {
+    for (const KeyName& k : kKeyNames) {
+        if (name != k.name) continue;
+        if (!app_.engine().command(k.command)) fail(BadStep, "key " + name + ": nothing on the screen takes it");
+        checkAlive();
+        return;
+    }
+    fail(BadStep, "key: unknown key '" + shortened(name) +
+                      "' (Tab, Shift+Tab, Enter, Space, Left, Right, Down, Escape, 1 to 6)");
 }
 
 static std::string valueText(const json& j) {

@@ -40,6 +40,7 @@ private:
     void advanceFrames(long n, bool counted = true);  // counted: against the script's time
     void tap(const Words& w);
     void tapAt(float x, float y);
+    void key(const std::string& name);
     void expect(const Words& w);
     void gotoRoom(const std::string& room);
     void select(const std::string& item);

@@ -47,6 +47,7 @@ json buildStateDoc(HeadlessApp& app) {
                    {"detail", p.problemDetail()},
                    {"unsaved", p.hasUnsaved()},
                    {"notice", e.saveNoticeText()}};
+    doc["focus"] = e.focusText();
     doc["soundLog"] = app.audio().log();
     doc["opened"] = app.url().opened();
     json shared = json::array();

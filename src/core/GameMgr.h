@@ -106,6 +106,8 @@ public:
     void start() override;
     void tick(float dt) override;
     void describe(nlohmann::json& state) const override;
+    // The arrows, the item slots and Escape, pressed as a tap would press their buttons.
+    bool command(const Command& c) override;
 
     // Progress.
     bool updateValue(const std::string& key, int value);

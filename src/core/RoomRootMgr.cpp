@@ -12,15 +12,16 @@ void RoomRootMgr::bind(Binder& b) {
     b.field("rightRoomStr", rightRoomStr, Binder::Opt::Optional);
     b.field("backRoomStr", backRoomStr, Binder::Opt::Optional);
     b.field("isHint", isHint, Binder::Opt::Optional);
+    // A room with its own controller carries the key its class is named after; the shared
+    // classes (Room, CodeLockRoom) serve any view. Told here, beside the class's own fields.
+    if (className().rfind("RoomMgr_", 0) == 0 && className() != "RoomMgr_" + roomStr)
+        b.error("roomStr", "'" + roomStr + "' does not match the class " + className());
     b.handler("pushEvent", &RoomRootMgr::pushEvent);
     bindRoom(b);
 }
 
 void RoomRootMgr::validate(SceneCheck& check) {
     if (roomStr.empty()) check.error(view(), "roomStr", "a room needs its key");
-    // A room with its own controller carries the key its class is named after.
-    if (className() != "RoomMgr_" && className() != "RoomMgr_" + roomStr)
-        check.error(view(), "roomStr", "'" + roomStr + "' does not match the class " + className());
 }
 
 }  // namespace mz

@@ -6,6 +6,8 @@
 #include "data/Const.h"
 #include "platform/Ads.h"
 #include "platform/Binder.h"
+#include "platform/ButtonPress.h"
+#include "platform/Command.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -158,6 +160,12 @@ void EndingMgr::pushBtn(const std::string& str) {
     } else if (str == "APP1") {
         urlOpener().open(std::string("market://details?id=") + MZ_OTHER_APP_ID);
     }
+}
+
+bool EndingMgr::command(const Command& c) {
+    if (c.kind != CommandKind::Escape) return false;
+    const std::string me = ownerName();
+    return pressMatching(engine(), [&](const View& v) { return wiredTo(v, me, "pushBtn", "SNS_CLOSE"); });
 }
 
 void EndingMgr::describe(nlohmann::json& state) const {

@@ -61,6 +61,8 @@ public:
     void bind(Binder& b) override;
     void start() override;
     void describe(nlohmann::json& state) const override;
+    // Escape closes the share window.
+    bool command(const Command& c) override;
 
     void pushBtn(const std::string& str);
     void RequestInterstitial();

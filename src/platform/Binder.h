@@ -42,6 +42,9 @@ public:
     void sprite(const char* name, std::string& v, Opt opt = Opt::Required);
     void sprites(const char* name, std::vector<std::string>& v, int count = -1);
     void clips(const char* name, std::vector<std::string>& v, Opt opt = Opt::Required);
+    // A value of the controller's entry read by the controller itself (a block of rows);
+    // nullptr when absent.
+    const nlohmann::json* block(const char* name) { return value(name, Opt::Optional); }
     // Another controller of the scene, found by its type.
     template <class T>
     void ref(const char* name, T*& ptr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Controller.h"
 #include "platform/Engine.h"
 
 namespace mz {
@@ -11,7 +12,7 @@ void collectButtons(View& v, std::vector<View*>& out) {
     for (auto& c : v.children()) collectButtons(*c, out);
 }
 
-bool visibleCentre(const View& v, Vec2 canvas, Vec2& out) {
+bool visibleBox(const View& v, Vec2 canvas, Box& out) {
     Affine m = v.localToWorld();
     Box b = v.localBox();
     Vec2 pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}), m.apply({b.x, b.y + b.h}),
@@ -28,7 +29,14 @@ bool visibleCentre(const View& v, Vec2 canvas, Vec2& out) {
     x1 = std::min(x1, canvas.x);
     y1 = std::min(y1, canvas.y);
     if (x1 <= x0 || y1 <= y0) return false;
-    out = {(x0 + x1) / 2, (y0 + y1) / 2};
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+bool visibleCentre(const View& v, Vec2 canvas, Vec2& out) {
+    Box b;
+    if (!visibleBox(v, canvas, b)) return false;
+    out = b.center();
     return true;
 }
 
@@ -68,6 +76,40 @@ ButtonSearch findPressable(Engine& engine, const std::function<bool(const View&)
 void pressAt(Engine& engine, Vec2 at) {
     engine.pointerDown(at);
     engine.pointerUp(at);
+}
+
+bool pressMatching(Engine& engine, const std::function<bool(const View&)>& match, bool frontFirst) {
+    Scene* sc = engine.scene();
+    if (!sc) return false;
+    std::vector<View*> all;
+    collectButtons(sc->root(), all);
+    if (frontFirst) std::reverse(all.begin(), all.end());
+    for (View* cand : all) {
+        if (!match(*cand) || !cand->activeInHierarchy()) continue;
+        ButtonSearch s = findPressable(engine, [cand](const View& v) { return &v == cand; });
+        if (!s.button) continue;
+        pressAt(engine, s.at);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool wiredHandler(const View& v, const std::string& owner, const std::string& handler) {
+    const auto& b = v.button();
+    return b && b->target && b->handler == handler && b->target->ownerName() == owner;
+}
+
+}  // namespace
+
+bool wiredTo(const View& v, const std::string& owner, const std::string& handler, int arg) {
+    return wiredHandler(v, owner, handler) && v.button()->arg.kind == ButtonArg::Kind::Int && v.button()->arg.i == arg;
+}
+
+bool wiredTo(const View& v, const std::string& owner, const std::string& handler, const std::string& arg) {
+    return wiredHandler(v, owner, handler) && v.button()->arg.kind == ButtonArg::Kind::String &&
+           v.button()->arg.s == arg;
 }
 
 }  // namespace mz

@@ -14,7 +14,9 @@ class Engine;
 
 // All elements with a button, in tree order.
 void collectButtons(View& root, std::vector<View*>& out);
-// The centre of the part of v that lies on the canvas; false when none does.
+// The part of v that lies on the canvas, as an upright box in canvas units; false when none does.
+bool visibleBox(const View& v, Vec2 canvas, Box& out);
+// The centre of that part.
 bool visibleCentre(const View& v, Vec2 canvas, Vec2& out);
 
 struct ButtonSearch {
@@ -27,5 +29,12 @@ struct ButtonSearch {
 ButtonSearch findPressable(Engine& engine, const std::function<bool(const View&)>& match);
 // Pointer down and up at a canvas point.
 void pressAt(Engine& engine, Vec2 at);
+// Presses, as a tap would, the first reachable button matching `match` (with `frontFirst`, the
+// last in tree order, which is drawn on top); false when a tap could reach none.
+bool pressMatching(Engine& engine, const std::function<bool(const View&)>& match, bool frontFirst = false);
+// A button that calls `handler` of the controller named `owner` with the number `arg`.
+bool wiredTo(const View& v, const std::string& owner, const std::string& handler, int arg);
+// ... with the key `arg`.
+bool wiredTo(const View& v, const std::string& owner, const std::string& handler, const std::string& arg);
 
 }  // namespace mz

@@ -14,6 +14,7 @@ namespace mz {
 
 class Binder;
 class Engine;
+struct Command;
 class Scene;
 class Tweens;
 class Prefs;
@@ -38,6 +39,11 @@ public:
     virtual void start() {}
     virtual void tick(float dt) { (void)dt; }
     virtual void onPause(bool paused) { (void)paused; }
+    // A key's command (platform/Command.h); true when this controller took it.
+    virtual bool command(const Command& c) {
+        (void)c;
+        return false;
+    }
     // The name scripts use to address this controller ("GameMgr", or a room key).
     virtual std::string ownerName() const { return className_; }
     // Adds this controller's own parts to the state document.

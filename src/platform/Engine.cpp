@@ -81,6 +81,7 @@ Vec2 Engine::screenToCanvas(Vec2 px) const {
 void Engine::pointerDown(Vec2 p) {
     pressed_ = nullptr;
     if (!scene_) return;
+    if (!inCommand_) focus_.clear();
     if (platform_.ads && platform_.ads->covering()) return;
     ++taps_;
     pressed_ = buttonFor(hitTest(scene_->root(), p));
@@ -101,6 +102,36 @@ void Engine::pointerUp(Vec2 p) {
     if (!b.interactable || !b.target) return;
     b.target->call(b.handler, b.arg);
     if (onButton) onButton(up);
+}
+
+bool Engine::command(const Command& c) {
+    if (!scene_ || failed_) return false;
+    if (platform_.ads && platform_.ads->covering()) return false;  // the ad takes only taps
+    inCommand_ = true;
+    // A key that acts is the keyboard's tap; moving the focus is not.
+    if (c.kind != CommandKind::FocusNext && c.kind != CommandKind::FocusPrevious) ++taps_;
+    bool taken = false;
+    switch (c.kind) {
+        case CommandKind::FocusNext: taken = focus_.move(*this, +1); break;
+        case CommandKind::FocusPrevious: taken = focus_.move(*this, -1); break;
+        case CommandKind::Press: taken = focus_.press(*this); break;
+        default: {
+            auto& ctrls = scene_->controllers();
+            for (std::size_t i = 0; i < ctrls.size() && !taken; ++i) {
+                Controller* ctrl = ctrls[i].get();
+                if (ctrl->started && ctrl->view() && ctrl->view()->activeInHierarchy()) taken = ctrl->command(c);
+            }
+            break;
+        }
+    }
+    inCommand_ = false;
+    focus_.update(*this);
+    return taken;
+}
+
+std::string Engine::focusText() {
+    focus_.update(*this);
+    return focus_.describe();
 }
 
 void Engine::pause(bool paused) {
@@ -137,6 +168,7 @@ void Engine::frame(double dt) {
     scene_->tweens().update(float(dt));
     if (!pending_.empty()) switchScene();
     if (platform_.prefs && scene_) saveNotice_.update(*this, *platform_.prefs);
+    if (scene_) focus_.update(*this);
 }
 
 }  // namespace mz

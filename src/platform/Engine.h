@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/Assets.h"
+#include "platform/Command.h"
 #include "platform/Geometry.h"
+#include "platform/KeyFocus.h"
 #include "platform/SaveNotice.h"
 #include "platform/Scene.h"
 
@@ -67,7 +69,13 @@ public:
     // Pointer in canvas units (origin lower left, y up). A tap is down and up on one button.
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
-    // Grows by one with every press the game takes, wherever it lands.
+    // A key's command: the focus moves and the press here, the others to the scene's
+    // controllers in scene-file order until one takes it. False when nothing took it.
+    bool command(const Command& c);
+    // "TARGET HANDLER ARG" of the button with the keyboard focus, or "".
+    std::string focusText();
+    // Grows by one with every press the game takes, wherever it lands, and every key command
+    // other than a focus move.
     std::uint64_t taps() const { return taps_; }
     // Screen pixels (origin upper left, y down) to canvas units.
     Vec2 screenToCanvas(Vec2 px) const;
@@ -104,6 +112,8 @@ private:
     double time_ = 0;
     std::uint64_t frame_ = 0;
     View* pressed_ = nullptr;
+    bool inCommand_ = false;  // a key's own taps keep the keyboard focus
+    KeyFocus focus_;
     std::uint64_t taps_ = 0;
     bool largeText_ = false;
     SaveNotice saveNotice_;

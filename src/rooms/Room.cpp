@@ -2,25 +2,36 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameMgr.h"
+#include "platform/Assets.h"
 #include "platform/Binder.h"
+#include "rooms/common/Nesting.h"
 #include "rooms/common/RoomProgress.h"
 #include "rooms/common/TakeItem.h"
+#include "services/SoundMgr.h"
 
 namespace mz {
 
 namespace {
 constexpr float kHintSize = 72, kHintMargin = 8, kHintStep = 80;
-}  // namespace
 
-int RoomTable::hintButtons() const {
-    int n = 1;
-    for (const HintRow& row : hints)
-        if (row.index != HintRow::EVERY_INDEX) n = std::max(n, row.index + 1);
-    return n;
+void show(View* v, bool on) {
+    if (v) v->setShown(on);
 }
 
-Room::Room(RoomTable table) : table_(std::move(table)) {}
+// "doorBtns[6]" is element 6 of the field "doorBtns"; anything else names its own field.
+bool splitIndex(const std::string& field, std::string& base, int& index) {
+    auto open = field.find('[');
+    if (open == std::string::npos || field.back() != ']') return false;
+    base = field.substr(0, open);
+    std::string digits = field.substr(open + 1, field.size() - open - 2);
+    if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+    index = std::stoi(digits);
+    return true;
+}
+}  // namespace
 
 RectTransform Room::hintButtonRect(int i) {
     RectTransform r;  // anchored at the view's upper-left corner, y up
@@ -32,6 +43,9 @@ RectTransform Room::hintButtonRect(int i) {
 
 void Room::bind(Binder& b) {
     RoomRootMgr::bind(b);
+    if (const nlohmann::json* block = b.block("room"))
+        table_ = readRoomTable(*block, [&b](const std::string& field, const std::string& message) { b.error(field, message); });
+
     hintBtns.assign(std::size_t(table_.hintButtons()), nullptr);
     for (int i = 0; i < int(hintBtns.size()); ++i) {
         std::string name = "hintBtn" + std::to_string(i + 1);
@@ -43,9 +57,34 @@ void Room::bind(Binder& b) {
             b.error(name, "the room places its hint buttons: leave out the rect");
         btn->rect() = hintButtonRect(i);
     }
-    pickupImgs_.assign(table_.pickups.size(), nullptr);
-    for (std::size_t i = 0; i < table_.pickups.size(); ++i)
-        b.field(table_.pickups[i].picture, pickupImgs_[i], Binder::Need::Image);
+
+    // The elements the rows name, each bound once (the state document lists them), unless
+    // the room's own class bound them already.
+    std::map<std::string, std::vector<View*>> arrays;
+    for (const auto& [field, where] : table_.fields()) {
+        if (elements_.count(field)) continue;
+        std::string base = field;
+        int index = -1;
+        bool indexed = splitIndex(field, base, index);
+        const ElementField* own = nullptr;
+        for (const ElementField& f : elementFields())
+            if (f.name == base) own = &f;
+        if (own && own->array == indexed) {
+            elements_[field] = indexed ? (std::size_t(index) < own->views.size() ? own->views[std::size_t(index)] : nullptr)
+                                       : own->views.front();
+        } else if (indexed) {
+            if (!arrays.count(base)) b.field(base.c_str(), arrays[base]);
+            auto& list = arrays[base];
+            elements_[field] = std::size_t(index) < list.size() ? list[std::size_t(index)] : nullptr;
+        } else if (view() && view()->find(field)) {
+            View* v = nullptr;
+            b.field(field.c_str(), v);
+            elements_[field] = v;
+        }
+        if (!elements_[field]) b.error(where, "no element named '" + field + "' in this view");
+    }
+    for (const auto& [sprite, where] : table_.sprites())
+        if (!assets().spriteExists(sprite)) b.error(where, "no picture '" + sprite + "'");
     b.handler("pushHintBtn", &Room::pushHintBtn);
 }
 
@@ -59,21 +98,122 @@ void Room::validate(SceneCheck& check) {
     std::string extra = "hintBtn" + std::to_string(buttons + 1);
     if (view() && view()->find(extra))
         check.error(view(), extra, "the room has " + std::to_string(buttons) + " hint button(s)");
+
+    const std::string at = "room.";
+    for (std::size_t i = 0; i < table_.looks.size(); ++i) {
+        View* v = element(table_.looks[i].field);
+        if (v && !table_.looks[i].sprite.empty() && !v->image())
+            check.error(view(), at + "looks." + std::to_string(i) + ".sprite", "'" + v->name() + "' has no image");
+    }
+    for (std::size_t i = 0; i < table_.doors.size(); ++i) {
+        const DoorRow& d = table_.doors[i];
+        View* v = element(d.picture);
+        if (v && !v->image()) check.error(view(), at + "doors." + std::to_string(i) + ".picture", "'" + v->name() + "' has no image");
+        if (d.reveals.empty()) continue;
+        bool picked = std::any_of(table_.pickups.begin(), table_.pickups.end(),
+                                  [&d](const Pickup& p) { return p.picture == d.reveals; });
+        if (!picked) check.error(view(), at + "doors." + std::to_string(i) + ".reveals", "'" + d.reveals + "' is no pickup's picture");
+    }
+    for (std::size_t i = 0; i < table_.pickups.size(); ++i) {
+        const Pickup& p = table_.pickups[i];
+        View* pic = element(p.picture);
+        if (pic && !p.inside.empty() && !sitsInside(pic, element(p.inside)))
+            check.error(view(), at + "pickups." + std::to_string(i) + ".picture", "must sit inside " + p.inside);
+    }
 }
 
-bool Room::lying(const char* item) const { return itemState(mgr, item) == 0; }
+View* Room::element(const std::string& field) const {
+    auto it = elements_.find(field);
+    return it == elements_.end() ? nullptr : it->second;
+}
+
+bool Room::lying(const std::string& item) const { return itemState(mgr, item) == 0; }
+
+bool Room::holds(const Conditions& conditions) const {
+    for (const Condition& c : conditions) {
+        int v = c.flag ? flagValue(mgr, c.key) : itemState(mgr, c.key);
+        if ((v == c.value) != c.equal) return false;
+    }
+    return true;
+}
+
+void Room::showPickup(const std::string& picture, bool shown) const {
+    for (const Pickup& p : table_.pickups)
+        if (p.picture == picture) show(element(picture), shown && lying(p.item));
+}
 
 void Room::changeAction() {
-    for (std::size_t i = 0; i < pickupImgs_.size(); ++i)
-        if (pickupImgs_[i]) pickupImgs_[i]->setShown(lying(table_.pickups[i].item));
+    for (const Pickup& p : table_.pickups) show(element(p.picture), lying(p.item));
+    for (const Look& l : table_.looks) {
+        View* v = element(l.field);
+        if (!v) continue;
+        if (l.shownByCondition) {
+            v->setShown(holds(l.shownWhen));
+        } else if (holds(l.when)) {
+            if (l.setsShown) v->setShown(l.shown);
+            if (!l.sprite.empty()) v->setSprite(l.sprite);
+        }
+    }
+    shutDoors();
     if (isHint) setHintMode();
 }
 
+void Room::shutDoors() {
+    for (const DoorRow& d : table_.doors) {
+        show(element(d.closed), holds(d.unlock));
+        show(element(d.open), false);
+        if (View* pic = element(d.picture)) pic->setSprite(d.shutSprite);
+        show(element(d.way), false);
+        show(element(d.reveals), false);
+    }
+}
+
+bool Room::openDoor(const std::string& event) {
+    const DoorRow* opened = nullptr;
+    for (const DoorRow& d : table_.doors)
+        if (d.event == event) opened = &d;
+    if (!opened || !holds(opened->unlock)) return opened != nullptr;
+    for (const DoorRow& d : table_.doors) {
+        if (d.group != opened->group) continue;
+        bool on = &d == opened;
+        show(element(d.closed), !on);
+        show(element(d.open), on);
+        if (on)
+            if (View* pic = element(d.picture)) pic->setSprite(d.sprite);
+        show(element(d.way), on);
+        if (!d.reveals.empty()) showPickup(d.reveals, on);
+    }
+    mgr->playSE(SoundMgr::GAME_DOOR);
+    return true;
+}
+
+bool Room::use(const std::string& event) {
+    for (const UseRow& u : table_.uses) {
+        if (!u.event.empty() && u.event != event) continue;
+        if (!u.item.empty() && !mgr->isSelected(u.item)) continue;
+        if (!holds(u.when)) continue;
+        if (!u.sound.empty()) mgr->playSE(gameSoundId(u.sound));
+        if (!u.item.empty()) mgr->updateValue(u.item, GameMgr::UPDATE_USE);
+        if (!u.flag.empty()) mgr->updateFlg(u.flag, u.flagValue);
+        for (const std::string& f : u.hide) show(element(f), false);
+        for (const std::string& f : u.show) show(element(f), true);
+        for (const auto& [f, sprite] : u.sprites)
+            if (View* v = element(f)) v->setSprite(sprite);
+        if (!u.message.empty()) mgr->showMessage(u.message);
+        if (u.then == "futonFade") mgr->futonFade();
+        else if (u.then == "endAnimation") mgr->endAnimation();
+        return true;
+    }
+    return false;
+}
+
 void Room::pushEvent(const std::string& str) {
-    for (std::size_t i = 0; i < table_.pickups.size(); ++i)
-        if (table_.pickups[i].takenHere) takeItem(*mgr, table_.pickups[i].item, pickupImgs_[i]);
+    if (openDoor(str)) return;
+    for (const Pickup& p : table_.pickups)
+        if (p.takenHere && (p.event.empty() || p.event == str) && lying(p.item)) takeItem(*mgr, p.item, element(p.picture));
+    if (use(str)) return;
     for (const Remark& r : table_.remarks)
-        if (!r.event || str == r.event) {
+        if (r.event.empty() || str == r.event) {
             mgr->showMessage(r.message);
             return;
         }

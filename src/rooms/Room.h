@@ -1,56 +1,29 @@
 #pragma once
 // What every view shares, so that a room writes only what is its own: the hint buttons
-// (bound, placed and shown by the hint mode), the hint table, the remarks and the pickups.
-// A view that has nothing else is a row of the room list (RoomList.cpp) and needs no class.
-#include <climits>
+// (bound, placed and shown by the hint mode) and the rows of its scene file's "room" block
+// (hints, remarks, pickups, pictures by progress, doors, item uses). A view that has nothing
+// else is the class "Room" itself and needs no code.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/RoomRootMgr.h"
+#include "rooms/RoomTable.h"
 
 namespace mz {
 
-struct HintRow {
-    static constexpr int EVERY_INDEX = INT_MIN;  // the one hint of a view answers every index
-    int index;                                   // what the hint button passes
-    const char* text;
-    const char* key = nullptr;  // nullptr: free; otherwise offered until a video unlocks it
-    bool free() const { return key == nullptr; }
-};
-
-// A tap on the view that only earns a comment. A null event answers every event.
-struct Remark {
-    const char* event;
-    const char* message;
-};
-
-// An item lying in the view until it is taken: its picture is shown while the item is not
-// found yet. With `takenHere` a tap on the view takes it (the picture's own button is the only
-// one that can be reached while it lies there); otherwise it is only seen from afar.
-struct Pickup {
-    const char* picture;  // element field
-    const char* item;
-    bool takenHere = true;
-};
-
-struct RoomTable {
-    std::vector<HintRow> hints;
-    std::vector<Remark> remarks;
-    std::vector<Pickup> pickups;
-
-    // hintBtn1 .. hintBtnN: one for each index the rows answer, and one at least.
-    int hintButtons() const;
-};
-
 class Room : public RoomRootMgr {
 public:
+    Room() = default;
+
     std::vector<View*> hintBtns;  // hintBtn1 .. hintBtnN
 
     void bind(Binder& b) override;
     void validate(SceneCheck& check) override;
-    // Shows the pickups as the item table has them; a room's own refresh ends with this.
+    // Shows the pickups and the pictures as the progress has them and shuts the doors; a
+    // room's own refresh ends with this.
     void changeAction() override;
-    // Takes a pickup lying here, or shows the remark for the event.
+    // Opens a door, takes a pickup, uses the selected item or shows the remark for the event.
     void pushEvent(const std::string& str) override;
     // Every hint button shown while the hint mode is on and the room offers it.
     void setHintMode() override;
@@ -65,15 +38,23 @@ public:
     static RectTransform hintButtonRect(int i);
 
 protected:
-    explicit Room(RoomTable table = {});
     // Whether hint button i is offered now (some hints come with progress).
     virtual bool offersHint(int i) const { (void)i; return true; }
     // The item has not been found yet.
-    bool lying(const char* item) const;
+    bool lying(const std::string& item) const;
+    // Whether every condition holds as the progress stands.
+    bool holds(const Conditions& conditions) const;
+    // The element a row names ("name" or "name[i]"); nullptr when the scene has none.
+    View* element(const std::string& field) const;
 
 private:
+    bool openDoor(const std::string& event);
+    void shutDoors();
+    bool use(const std::string& event);
+    void showPickup(const std::string& picture, bool shown) const;
+
     RoomTable table_;
-    std::vector<View*> pickupImgs_;
+    std::map<std::string, View*> elements_;
 };
 
 }  // namespace mz

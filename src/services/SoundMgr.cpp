@@ -1,11 +1,51 @@
 #include "services/SoundMgr.h"
 
+#include <utility>
+
 #include "data/Const.h"
 #include "platform/Assets.h"
 #include "platform/Binder.h"
 #include "platform/Prefs.h"
 
 namespace mz {
+
+int SoundMgr::gameSoundId(const std::string& name) {
+    static const std::pair<const char*, int> kNames[] = {
+        {"GAME_CLICK", GAME_CLICK},
+        {"GAME_FIND", GAME_FIND},
+        {"GAME_CHANGE", GAME_CHANGE},
+        {"GAME_HINT", GAME_HINT},
+        {"GAME_CORRECT", GAME_CORRECT},
+        {"GAME_INCORRECT", GAME_INCORRECT},
+        {"GAME_100YEN_GET", GAME_100YEN_GET},
+        {"GAME_OYU", GAME_OYU},
+        {"GAME_TV_ON", GAME_TV_ON},
+        {"GAME_100YEN_IN", GAME_100YEN_IN},
+        {"GAME_SAW", GAME_SAW},
+        {"GAME_HANDLE_SET", GAME_HANDLE_SET},
+        {"GAME_HANDLE_FALL", GAME_HANDLE_FALL},
+        {"GAME_REMOTE_SET", GAME_REMOTE_SET},
+        {"GAME_GETA_PUT", GAME_GETA_PUT},
+        {"GAME_FLOWER", GAME_FLOWER},
+        {"GAME_KINKO_OPEN", GAME_KINKO_OPEN},
+        {"GAME_HOLE", GAME_HOLE},
+        {"GAME_KEY", GAME_KEY},
+        {"GAME_LUMP", GAME_LUMP},
+        {"GAME_SYOUJI1", GAME_SYOUJI1},
+        {"GAME_SYOUJI2", GAME_SYOUJI2},
+        {"GAME_SYOUJI3", GAME_SYOUJI3},
+        {"GAME_TEA_PUT", GAME_TEA_PUT},
+        {"GAME_LEAVE", GAME_LEAVE},
+        {"GAME_PHONE_CUT", GAME_PHONE_CUT},
+        {"GAME_PHONE_BELL", GAME_PHONE_BELL},
+        {"GAME_DOOR", GAME_DOOR},
+        {"GAME_FUTON_NERU", GAME_FUTON_NERU},
+        {"GAME_TONARI", GAME_TONARI},
+    };
+    for (const auto& [n, id] : kNames)
+        if (name == n) return id;
+    return -1;
+}
 
 void SoundMgr::bind(Binder& b) {
     // One clip per channel; the last channel is the shared effect channel ("" = none).

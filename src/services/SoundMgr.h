@@ -52,6 +52,9 @@ public:
     int soundKbn = 0;
     std::string sceneName;
 
+    // The id of a game scene's sound by its constant's name ("GAME_DOOR"), -1 for none.
+    static int gameSoundId(const std::string& name);
+
     void bind(Binder& b) override;
     void awake() override;
     void playSE(int index);

@@ -9,6 +9,8 @@
 #include "data/Const.h"
 #include "platform/Ads.h"
 #include "platform/Binder.h"
+#include "platform/ButtonPress.h"
+#include "platform/Command.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
@@ -111,6 +113,12 @@ void TitleMgr::PushBtn(const std::string& str) {
     } else if (str == "S_START") {
         GoNext();
     }
+}
+
+bool TitleMgr::command(const Command& c) {
+    if (c.kind != CommandKind::Escape) return false;
+    const std::string me = ownerName();
+    return pressMatching(engine(), [&](const View& v) { return wiredTo(v, me, "PushBtn", "NO"); });
 }
 
 void TitleMgr::startNewGame() {

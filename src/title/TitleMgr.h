@@ -45,6 +45,8 @@ public:
     void bind(Binder& b) override;
     void start() override;
     void describe(nlohmann::json& state) const override;
+    // Escape answers 「いいえ」 to the new-game question.
+    bool command(const Command& c) override;
 
     void PushBtn(const std::string& str);
     void GoNext();

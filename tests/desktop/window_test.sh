@@ -3,16 +3,17 @@
 # the sound button turns the sound off, Ctrl+Q closes the window. Afterwards the choice and
 # the play time must be in the stored settings.
 #
-#   window_test.sh MIZUNAGI DESKTOP_PROBE ASSETS WORKDIR [KEYS]
+#   window_test.sh MIZUNAGI DESKTOP_PROBE ASSETS WORKDIR [KEYS [keys-only]]
 #
-# KEYS (say "F11 F11") are pressed first, a second apart. The virtual display has no window
+# KEYS (say "F11 F11") are pressed first, a second apart; with keys-only they do the whole
+# work (no clicks), so they must open the settings and turn the sound off themselves. The virtual display has no window
 # manager, so full screen is never granted: the clicks only land if the game still lays out
 # for the window's real size.
 set -eu
 
 if [ "${1:-}" = "--inside" ]; then
     # Runs under xvfb-run: DISPLAY is the virtual display.
-    GAME=$2 ASSETS=$3 WORK=$4 SX=$5 SY=$6 OX=$7 OY=$8 KEYS=${9:-}
+    GAME=$2 ASSETS=$3 WORK=$4 SX=$5 SY=$6 OX=$7 OY=$8 KEYS=${9:-} ONLY=${10:-}
     SDL_AUDIODRIVER=dummy "$GAME" --data-dir "$WORK/data" --assets "$ASSETS" --screen 360x640 \
         --scene GameScene >"$WORK/game.log" 2>&1 &
     PID=$!
@@ -25,10 +26,12 @@ if [ "${1:-}" = "--inside" ]; then
         xdotool key --window "$WID" "$k"
         sleep 1
     done
-    xdotool mousemove --window "$WID" "$SX" "$SY" click 1
-    sleep 1
-    xdotool mousemove --window "$WID" "$OX" "$OY" click 1
-    sleep 1
+    if [ "$ONLY" != keys-only ]; then
+        xdotool mousemove --window "$WID" "$SX" "$SY" click 1
+        sleep 1
+        xdotool mousemove --window "$WID" "$OX" "$OY" click 1
+        sleep 1
+    fi
     xdotool key ctrl+q
     RC=0
     wait "$PID" || RC=$?
@@ -36,7 +39,7 @@ if [ "${1:-}" = "--inside" ]; then
     exit 0
 fi
 
-GAME=$1 PROBE=$2 ASSETS=$3 WORK=$4 KEYS=${5:-}
+GAME=$1 PROBE=$2 ASSETS=$3 WORK=$4 KEYS=${5:-} ONLY=${6:-}
 rm -rf "$WORK"
 mkdir -p "$WORK/data"
 
@@ -47,7 +50,7 @@ set -- $COORDS
 SX=$1 SY=$2 OX=$3 OY=$4
 echo "settings button at $SX,$SY; sound button at $OX,$OY"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$GAME" "$ASSETS" "$WORK" "$SX" "$SY" "$OX" "$OY" "$KEYS"
+xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$GAME" "$ASSETS" "$WORK" "$SX" "$SY" "$OX" "$OY" "$KEYS" "$ONLY"
 
 fail=0
 RC=$(cat "$WORK/rc" 2>/dev/null || echo none)

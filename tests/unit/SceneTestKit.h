@@ -66,6 +66,7 @@ public:
     std::vector<std::string> taps;
     std::function<void(Probe&)> onStart;
     std::function<void(Probe&, float)> onTick;
+    std::function<bool(Probe&, const Command&)> onCommand;
 
     void bind(Binder& b) override {
         b.handler("Hit", &Probe::Hit);
@@ -74,6 +75,7 @@ public:
     }
     void start() override { if (onStart) onStart(*this); }
     void tick(float dt) override { if (onTick) onTick(*this, dt); }
+    bool command(const Command& c) override { return onCommand && onCommand(*this, c); }
     void Hit(const std::string& what) { taps.push_back(what); }
     void Take(int n) { taps.push_back(std::to_string(n)); }
     void Ping() { taps.push_back("ping"); }

@@ -317,6 +317,19 @@ TEST(endingShareWindow, LastNextGrowsTheWindowFromHalfSizeAndEndsTheSteps) {
     EXPECT_EQ(kit.count("play END1_CLICK"), 1);
 }
 
+TEST(endingShareWindow, EscapeClosesItAsItsCloseButtonDoes) {
+    EndingKit kit;
+    kit.startWithTime(3725);
+    auto& m = kit.mgr();
+    EXPECT_FALSE(kit.engine().command({mz::CommandKind::Escape})) << "no window yet";
+    kit.reachLastLayer();
+    ASSERT_TRUE(m.snsWindowObj->activeInHierarchy());
+    EXPECT_TRUE(kit.engine().command({mz::CommandKind::Escape}));
+    EXPECT_FALSE(m.snsWindowObj->activeInHierarchy());
+    EXPECT_TRUE(m.LastLayer->activeInHierarchy());
+    EXPECT_FALSE(kit.engine().command({mz::CommandKind::Escape}));
+}
+
 TEST(endingShareWindow, CloseHidesOnlyTheWindowAndSharingStillWorks) {
     EndingKit kit;
     kit.startWithTime(3725);

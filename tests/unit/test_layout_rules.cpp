@@ -18,6 +18,7 @@
 #include "backends/sdl/Screenshot.h"
 #include "data/Const.h"
 #include "core/RoomRootMgr.h"
+#include "rooms/Room.h"
 #include "rooms/a/RoomMgr_A_1_2.h"
 #include "title/TitleMgr.h"
 #include "ending/EndingMgr.h"
@@ -278,6 +279,13 @@ TEST_P(TextSizes, EveryTextFitsItsBoxAndWindow) {
 
     // The message line, with every message the game writes.
     auto messages = messagesInSources();
+    // and every message of the rooms' rows
+    for (auto* r : k.rooms())
+        if (auto* room = dynamic_cast<const Room*>(r)) {
+            for (const Remark& row : room->table().remarks) messages.push_back(row.message);
+            for (const UseRow& row : room->table().uses)
+                if (!row.message.empty()) messages.push_back(row.message);
+        }
     ASSERT_GT(messages.size(), 20u);
     for (auto* key : Const::itemList) {
         messages.push_back(Const::findMessage(key));

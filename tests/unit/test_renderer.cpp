@@ -1,4 +1,4 @@
-// The desktop front end: drawn pixels, text layout, keyboard shortcuts, silent sound, house ads.
+// The desktop front end: drawn pixels, text layout, silent sound, house ads.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,7 +19,6 @@
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessServices.h"
 #include "backends/ads/HouseAds.h"
-#include "backends/sdl/DesktopKeys.h"
 #include "backends/sdl/DesktopServices.h"
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/Renderer.h"
@@ -37,23 +36,10 @@ using namespace mz;
 
 const std::string kFixture = std::string(MZ_TEST_FIXTURES) + "/render";
 
-// Stands in for the game controller: the shortcuts look for buttons wired to "GameMgr".
-class FakeGameMgr : public Controller {
-public:
-    std::vector<std::string> calls;
-    void bind(Binder& b) override {
-        b.handler("PushRootBtn", &FakeGameMgr::PushRootBtn);
-        b.handler("PushItemBtn", &FakeGameMgr::PushItemBtn);
-    }
-    void PushRootBtn(int i) { calls.push_back("root " + std::to_string(i)); }
-    void PushItemBtn(int i) { calls.push_back("item " + std::to_string(i)); }
-};
-
 // An engine on the render fixture, with services that need no device.
 struct Stage {
     explicit Stage(const std::string& scene, int w = 640, int h = 1136, Ads* adsOverride = nullptr)
         : assets(kFixture), audio(assets), files(kFixture, "/nonexistent") {
-        registry.add<FakeGameMgr>("GameMgr");
         engine = std::make_unique<Engine>(
             Platform{&prefs, &audio, adsOverride ? adsOverride : &ads, &share, &url, &network, &files}, registry,
             assets);
@@ -66,7 +52,6 @@ struct Stage {
         if (!v) throw std::runtime_error("no element " + name);
         return *v;
     }
-    FakeGameMgr& mgr() { return *dynamic_cast<FakeGameMgr*>(engine->scene()->findController("GameMgr")); }
 
     AssetCatalog assets;
     ControllerRegistry registry;
@@ -301,49 +286,6 @@ TEST(TextLayout, MarkupColoursRunsAndLeavesOtherTagsAlone) {
     EXPECT_EQ(nested[2].color, (Color{0, 1, 0, 1}));
     EXPECT_EQ(nested[3].color, (Color{0, 0, 0, 1}));
     EXPECT_EQ(parseMarkup("\xff" "a", {}).front().cp, U'\uFFFD') << "a bad byte is no crash";
-}
-
-// ---- keyboard shortcuts ----
-
-TEST(DesktopKeys, KeysPressTheButtonsTheyStandFor) {
-    Stage st("KeysScene");
-    struct Case {
-        GameKey key;
-        int item;
-        bool pressed;
-        const char* call;
-    } cases[] = {
-        {GameKey::Left, 0, true, "root 1"},
-        {GameKey::Right, 0, true, "root 3"},
-        {GameKey::Back, 0, true, "root 2"},
-        {GameKey::Item, 0, true, "item 0"},
-        {GameKey::Item, 1, false, ""},  // covered: a tap there would not reach it
-        {GameKey::Item, 4, false, ""},  // no such slot on this screen
-        {GameKey::Escape, 0, true, "root 4"},  // no window open: the settings
-    };
-    for (const Case& c : cases) {
-        st.mgr().calls.clear();
-        EXPECT_EQ(pressGameKey(*st.engine, c.key, c.item), c.pressed) << c.call;
-        std::vector<std::string> want;
-        if (c.pressed) want.push_back(c.call);
-        EXPECT_EQ(st.mgr().calls, want);
-    }
-}
-
-TEST(DesktopKeys, EscapeClosesTheTopmostWindowFirst) {
-    Stage st("KeysScene");
-    st.view("settingWindow").setShown(true);
-    st.view("hintWindow").setShown(true);
-    ASSERT_TRUE(pressGameKey(*st.engine, GameKey::Escape));
-    EXPECT_EQ(st.mgr().calls, std::vector<std::string>{"root 11"}) << "the hint window lies on top";
-    st.view("hintWindow").setShown(false);
-    st.mgr().calls.clear();
-    ASSERT_TRUE(pressGameKey(*st.engine, GameKey::Escape));
-    EXPECT_EQ(st.mgr().calls, std::vector<std::string>{"root 6"});
-    // With a window open, the arrows under its dim are not reachable.
-    st.mgr().calls.clear();
-    EXPECT_FALSE(pressGameKey(*st.engine, GameKey::Left));
-    EXPECT_TRUE(st.mgr().calls.empty());
 }
 
 // ---- sound without a device ----

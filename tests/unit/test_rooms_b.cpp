@@ -11,7 +11,6 @@
 #include "platform/ButtonPress.h"
 #include "platform/Engine.h"
 #include "platform/View.h"
-#include "rooms/b/RoomMgr_B_1.h"
 #include "rooms/b/RoomMgr_B_1_1.h"
 #include "rooms/b/RoomMgr_B_1_3.h"
 
@@ -69,20 +68,32 @@ struct CabinetModel {
     }
 };
 
-void expectCabinet(GameKit& k, const RoomMgr_B_1& room, const CabinetModel& model, int step) {
-    SCOPED_TRACE("step " + std::to_string(step));
-    for (int d = 0; d < 4; ++d) {
-        const auto& sps = model.doors[std::size_t(d)] == Door::Closed ? room.doorCloseSps
-                          : model.doors[std::size_t(d)] == Door::Left ? room.doorLeftOpenSps
-                                                                      : room.doorRightOpenSps;
-        EXPECT_EQ(room.doorImgs[std::size_t(d)]->sprite(), sps[std::size_t(d)]) << "door " << d;
+// The cabinet's pictures as the player sees them, found by name in its view.
+struct Cabinet {
+    explicit Cabinet(GameKit& k) : root(k.mgr().room("B_1")->view()) {}
+    View* find(const std::string& name) const {
+        View* v = root->find(name);
+        if (!v) throw std::runtime_error("B_1 has no " + name);
+        return v;
     }
+    View* door(int d) const { return find("doorImgs[" + std::to_string(d) + "]"); }
+    static std::string sprite(int d, Door side) {
+        const char* how = side == Door::Closed ? "closed" : side == Door::Left ? "left" : "right";
+        return "rooms/b/B_1/door_" + std::to_string(d) + "_" + how;
+    }
+    View* root;
+};
+
+void expectCabinet(GameKit& k, const Cabinet& room, const CabinetModel& model, int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(room.door(d)->sprite(), Cabinet::sprite(d, model.doors[std::size_t(d)])) << "door " << d;
     for (int i = 0; i < 8; ++i) {
         bool pressable = findRoomButton(k, "B_1", "pushEvent", std::to_string(i)).button != nullptr;
         EXPECT_EQ(pressable, model.buttons[std::size_t(i)]) << "button " << i;
     }
-    EXPECT_EQ(room.ochaCanImg->activeInHierarchy(), model.can);
-    EXPECT_EQ(room.rInputBtn->activeInHierarchy(), !model.released);
+    EXPECT_EQ(room.find("ochaCanImg")->activeInHierarchy(), model.can);
+    EXPECT_EQ(room.find("rInputBtn")->activeInHierarchy(), !model.released);
 }
 
 class rooms_b_CabinetDoors : public ::testing::TestWithParam<int> {};
@@ -97,13 +108,12 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
     auto& m = k.mgr();
     m.flgDic[Const::DATA_INPUT_TANA] = released ? 1 : 0;
     m.PushRoomBtn("B_1");
-    auto* room = dynamic_cast<RoomMgr_B_1*>(m.room("B_1"));
-    ASSERT_NE(room, nullptr);
+    Cabinet room(k);
 
     CabinetModel model;
     model.released = released;
     model.enter();
-    expectCabinet(k, *room, model, -1);
+    expectCabinet(k, room, model, -1);
 
     std::mt19937 rng(1234u + unsigned(GetParam()));
     for (int step = 0; step < 400 && !::testing::Test::HasFailure(); ++step) {
@@ -124,7 +134,7 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
             ASSERT_EQ(pressed, model.buttons[std::size_t(i)]) << "button " << i << " at step " << step;
             if (pressed) model.press(i);
         }
-        expectCabinet(k, *room, model, step);
+        expectCabinet(k, room, model, step);
     }
     if (!released) {
         EXPECT_EQ(m.itemDic[Const::ITEM_OCHA_CAN], 0);
@@ -143,19 +153,20 @@ TEST(rooms_b_Cabinet, TheCanisterTakesTheTapOverTheDoorButton) {
     auto& m = k.mgr();
     m.flgDic[Const::DATA_INPUT_TANA] = 1;
     m.PushRoomBtn("B_1");
-    auto* room = dynamic_cast<RoomMgr_B_1*>(m.room("B_1"));
+    Cabinet room(k);
+    View* can = room.find("ochaCanImg");
     ASSERT_TRUE(tapRoom(k, "B_1", "pushEvent", "7"));
-    ASSERT_TRUE(room->ochaCanImg->activeInHierarchy());
-    Vec2 at = centreOf(k, room->ochaCanImg);
+    ASSERT_TRUE(can->activeInHierarchy());
+    Vec2 at = centreOf(k, can);
 
     pressAt(k.engine(), at);
     EXPECT_EQ(m.itemDic[Const::ITEM_OCHA_CAN], 1);
-    EXPECT_EQ(room->doorImgs[3]->sprite(), room->doorRightOpenSps[3]);
+    EXPECT_EQ(room.door(3)->sprite(), Cabinet::sprite(3, Door::Right));
     ASSERT_TRUE(k.tap("PushRootBtn", "5"));
 
     pressAt(k.engine(), at);
-    EXPECT_EQ(room->doorImgs[3]->sprite(), room->doorLeftOpenSps[3]);
-    EXPECT_FALSE(room->ochaCanImg->activeInHierarchy());
+    EXPECT_EQ(room.door(3)->sprite(), Cabinet::sprite(3, Door::Left));
+    EXPECT_FALSE(can->activeInHierarchy());
 }
 
 // ---------------------------------------------------------------- the saw

@@ -303,7 +303,7 @@ TEST(rooms_ef_SceneCheck, PicturesThatMustSitInsideOthersAndTheLockFaces) {
     writeRoom(a, "F_2_1", f21);
 
     EXPECT_EQ(a.check(errors), 3);
-    for (const char* says : {"keyImg: must sit inside kinkoImg", "sawImg: must sit inside rightImg",
+    for (const char* says : {"room.pickups.0.picture: must sit inside kinkoImg", "room.pickups.0.picture: must sit inside rightImg",
                              "inputSps: needs more than 8 values",
                              "inputImgs[2]: image.sprite: a wheel must start showing 'rooms/f/F_2_1/digit_0'"})
         EXPECT_NE(errors.find(says), std::string::npos) << says << "\n" << errors;

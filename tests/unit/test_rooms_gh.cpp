@@ -243,10 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the futon or the geta taken out of the picture of their open side
         RoomEdit{"G_1.json", "\"children\": [\n     { \"name\": \"futonImg\"",
                    "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"futonImg\"",
-                   "must sit inside leftImg or rightImg"},
+                   "room.pickups.0.picture: must sit inside leftImg"},
         RoomEdit{"H_2.json", "\"children\": [\n     { \"name\": \"getaImg\"",
                    "\"children\": [] },\n  { \"name\": \"holder\", \"children\": [\n     { \"name\": \"getaImg\"",
-                   "must sit inside doorImg"},
+                   "room.pickups.0.picture: must sit inside doorImg"},
         // seven values: the answer's 7 cannot be set
         RoomEdit{"H_2_1.json",
                    R"("rooms/h/H_2_1/digit_6", "rooms/h/H_2_1/digit_7", "rooms/h/H_2_1/digit_8", "rooms/h/H_2_1/digit_9")",

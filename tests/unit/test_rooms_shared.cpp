@@ -347,7 +347,7 @@ TEST(rooms_shared_Hints, EveryRowHasItsKindItsKeyAndItsPair) {
         std::set<int> indexes;
         for (const HintRow& row : room->table().hints) {
             EXPECT_TRUE(indexes.insert(row.index).second) << "two rows for index " << row.index;
-            EXPECT_TRUE(row.text && *row.text);
+            EXPECT_FALSE(row.text.empty());
             kinds += row.free() ? 'F' : 'V';
             if (row.free()) continue;
             const std::string key = row.key;
@@ -358,7 +358,7 @@ TEST(rooms_shared_Hints, EveryRowHasItsKindItsKeyAndItsPair) {
             if (partner.empty()) continue;
             EXPECT_EQ(Const::hintPartner(partner), key);
             bool here = false;
-            for (const HintRow& other : room->table().hints) here |= other.key && partner == other.key;
+            for (const HintRow& other : room->table().hints) here |= partner == other.key;
             EXPECT_TRUE(here) << key << "'s partner " << partner << " is not offered here";
         }
         auto want = kHintKinds.find(room->roomStr);
@@ -505,11 +505,10 @@ INSTANTIATE_TEST_SUITE_P(
         // hint buttons are placed by the rule, never by the file
         RoomEdit{"H_1_2.json", R"({ "name": "hintBtn1", )", R"({ "name": "hintBtn1", "rect": [16, 16, 72, 72], )",
                   "the room places its hint buttons"},
-        // a view that is only a row of the room list still needs its class spelt right
-        RoomEdit{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_H_1_3")",
-                  "unknown controller class 'RoomMgr_H_1_3'"},
-        RoomEdit{"H_1_2.json", R"("class": "RoomMgr_H_1_2")", R"("class": "RoomMgr_F_1_1")",
-                  "'H_1_2' does not match the class RoomMgr_F_1_1"},
+        // a view that is only its rows still needs its class spelt right
+        RoomEdit{"H_1_2.json", R"("class": "Room")", R"("class": "Rooms")", "unknown controller class 'Rooms'"},
+        RoomEdit{"H_1_2.json", R"("class": "Room")", R"("class": "RoomMgr_D_2")",
+                  "'H_1_2' does not match the class RoomMgr_D_2"},
         // a hint row without its button
         RoomEdit{"E_2_1.json", R"("name": "hintBtn2")", R"("name": "hintButton2")", "hintBtn2"},
         // a hint button the room's table does not know
@@ -517,5 +516,69 @@ INSTANTIATE_TEST_SUITE_P(
     "button": { "call": "pushHintBtn", "arg": 1 } },
   { "name": "hintBtn1", )", "the room has 1 hint button(s)"}),
     sceneCaseName);
+
+// ---------------------------------------------------------------- the rows of the scene files
+
+struct RowEdit {
+    const char* file;  // under scenes/rooms/
+    const char* from;
+    const char* to;
+    const char* says;  // the whole line the check prints, after "rooms/FILE: PATH:controller: "
+};
+void PrintTo(const RowEdit& e, std::ostream* os) { *os << e.file << ": " << e.says; }
+
+// Rows are read with the controller's entry (PATH:controller) and cross-checked with its view.
+std::string rowLine(const RowEdit& e, bool read = true) {
+    std::string room = std::string(e.file).substr(0, std::string(e.file).find('.'));
+    return std::string("rooms/") + e.file + ": /GameScene/GameMgr/mainObj/roomRootObj/" + room +
+           (read ? ":controller: " : ": ") + e.says;
+}
+
+// Bad rows in several views at once: the check tells every one of them, each with its file,
+// its element path and its field.
+const RowEdit kBadRows[] = {
+    {"F_2.json", R"("open": "leftImg")", R"("open": "leftImage")", "room.doors.0.open: no element named 'leftImage' in this view"},
+    {"F_2.json", "\"DATA_INPUT_TANSU != 1\"", "\"DATA_INPUT_TANSO != 1\"", "room.looks.0.shown.0: 'DATA_INPUT_TANSO' is no item or flag"},
+    {"F_1.json", R"("sound": "GAME_LUMP")", R"("sound": "GAME_LAMP")", "room.uses.0.sound: 'GAME_LAMP' is no game sound"},
+    {"F_1.json", "\"ITEM_LUMP != 2\"", "\"ITEM_LUMP = 2\"", "room.looks.1.shown.0: 'ITEM_LUMP = 2' must read KEY == N or KEY != N"},
+    {"E_2.json", R"("then": "futonFade")", R"("then": "sleep")", "room.uses.1.then: 'sleep' is not futonFade or endAnimation"},
+    {"J_1.json", R"("event": "GETA", "item": "ITEM_GETA")", R"("event": "GETA", "itme": "ITEM_GETA")", "room.uses.0.itme: unknown key"},
+    {"H_2.json", R"("item": "ITEM_GETA")", R"("item": "ITEM_ZORI")", "room.pickups.0.item: 'ITEM_ZORI' is no item"},
+    {"A.json", R"("sprite": "rooms/a/A/tv_channel")", R"("sprite": "rooms/a/A/tv_chanel")", "room.looks.3.sprite: no picture 'rooms/a/A/tv_chanel'"},
+    {"B_1.json", R"(door_0_left", "shutSprite": "rooms/b/B_1/door_0_closed",)", R"(door_0_left",)",
+     "room.doors.0.picture: a door picture needs its sprite and shutSprite"},
+    {"A_3.json", R"("key": "HINT_A_3")", R"("key": "HINT_A_33")", "room.hints.0.key: 'HINT_A_33' is no hint key"},
+    {"C_2.json", R"("remarks")", R"("remark")", "room.remark: unknown key"},
+    {"A_4_1.json", R"("flag": "DATA_INPUT_REIZOUKO")", R"("flag": "DATA_INPUT_REIZOKO")", "room.codeLock.flag: 'DATA_INPUT_REIZOKO' is no flag"},
+    {"J_2.json", R"("start": [0, 0, 0, 0, 0])", R"("start": [0, 0, 0])", "room.codeLock.start: must be one whole number from 0 per wheel of the answer"},
+};
+
+TEST(rooms_shared_Rows, EveryBadRowIsToldWithItsFileElementAndField) {
+    GameScenes scenes;
+    for (const RowEdit& e : kBadRows) scenes.files().edit(std::string("scenes/rooms/") + e.file, e.from, e.to);
+    std::string errors;
+    EXPECT_EQ(scenes.check(errors), 3);
+    for (const RowEdit& e : kBadRows) EXPECT_NE(errors.find(rowLine(e) + "\n"), std::string::npos) << rowLine(e) << "\n" << errors;
+    EXPECT_NE(errors.find(std::to_string(std::size(kBadRows)) + " problem(s)"), std::string::npos) << errors;
+}
+
+// Rows that read well alone but do not fit the view they are in, told once the scene is whole.
+class rooms_shared_RowCrossChecks : public ::testing::TestWithParam<RowEdit> {};
+
+TEST_P(rooms_shared_RowCrossChecks, ARowThatDoesNotFitItsViewIsRefused) {
+    const RowEdit& e = GetParam();
+    GameScenes scenes;
+    scenes.files().edit(std::string("scenes/rooms/") + e.file, e.from, e.to);
+    std::string errors;
+    EXPECT_EQ(scenes.check(errors), 3);
+    EXPECT_NE(errors.find(rowLine(e, false) + "\n"), std::string::npos) << rowLine(e, false) << "\n" << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, rooms_shared_RowCrossChecks,
+    ::testing::Values(
+        RowEdit{"A_1.json", R"("reveals": "yunomiImg")", R"("reveals": "tvImg")", "room.doors.0.reveals: 'tvImg' is no pickup's picture"},
+        RowEdit{"A_4_1.json", R"("back": "A_4")", R"("back": "A_44")", "room.codeLock.back: 'A_44' is no room of the scene"}),
+    [](const ::testing::TestParamInfo<RowEdit>& p) { return "case_" + std::to_string(p.index); });
 
 }  // namespace

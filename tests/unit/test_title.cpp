@@ -167,6 +167,24 @@ TEST(titleScene, MissingIconWritesNothingAndIsNotRetried) {
     EXPECT_TRUE(kit.tap("NEWGAME"));
 }
 
+TEST(titleScene, EscapeAnswersNoToTheNewGameQuestionAndNothingElse) {
+    TitleKit kit;
+    kit.start();
+    seedSavedGame(kit.prefs());
+    kit.restart();
+    auto& t = kit.title();
+    EXPECT_FALSE(kit.engine().command({mz::CommandKind::Escape})) << "no question open";
+    ASSERT_TRUE(kit.tap("NEWGAME"));
+    ASSERT_TRUE(t.layerConfirm->activeInHierarchy());
+    auto before = kit.prefs().all();
+    EXPECT_TRUE(kit.engine().command({mz::CommandKind::Escape}));
+    EXPECT_FALSE(t.layerConfirm->activeInHierarchy());
+    EXPECT_TRUE(t.layerInit->activeInHierarchy());
+    kit.seconds(2);
+    EXPECT_EQ(t.status, 0) << "no new game";
+    EXPECT_EQ(kit.prefs().all(), before);
+}
+
 TEST(titleScene, KeyWithoutARowOnlyClicks) {
     for (const char* key : {"", "newgame", "TITLE", "S_NEXT "}) {
         SCOPED_TRACE(key);

@@ -92,6 +92,15 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await page.keyboard.press('Escape');
   await page.waitForTimeout(300);
   check(!(await settingsOpen()), 'Esc did not close the settings');
+  // Keyboard play: Tab to the gear, Enter opens the settings, Tab to their close button,
+  // Space closes them; the focus ring is then back on the gear.
+  for (const k of ['Tab', 'Enter']) await page.keyboard.press(k);
+  await page.waitForTimeout(300);
+  check(await settingsOpen(), 'Tab and Enter did not open the settings');
+  for (const k of ['Tab', ' ']) await page.keyboard.press(k);
+  await page.waitForTimeout(300);
+  check(!(await settingsOpen()), 'Tab and Space did not close the settings');
+  await shot(page, 'phone-4-focus-ring');
   const slot = await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'));
   check(slot, 'no first inventory slot');
   const clip = { x: slot.x - 25, y: slot.y - 25, width: 50, height: 50 };

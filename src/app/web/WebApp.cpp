@@ -8,7 +8,6 @@
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
-#include "backends/sdl/DesktopKeys.h"
 #include "backends/web/Page.h"
 #include "backends/web/WebGame.h"
 #include "game/ControllerList.h"
@@ -25,17 +24,6 @@ namespace {
 // the sounds' lengths), the icon; the data folder lives only for the visit.
 constexpr const char* kAssets = "/assets";
 
-void pressKey(Engine& engine, PageKeyCommand cmd) {
-    using K = PageKeyCommand::Kind;
-    switch (cmd.kind) {
-        case K::Left: pressGameKey(engine, GameKey::Left); break;
-        case K::Right: pressGameKey(engine, GameKey::Right); break;
-        case K::Back: pressGameKey(engine, GameKey::Back); break;
-        case K::Escape: pressGameKey(engine, GameKey::Escape); break;
-        case K::Item: pressGameKey(engine, GameKey::Item, cmd.item); break;
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<PageGame> makePageGame(Page& page, WebFontMetrics metrics) {
@@ -45,7 +33,6 @@ std::unique_ptr<PageGame> makePageGame(Page& page, WebFontMetrics metrics) {
     setup.storeWebPrefix = MZ_STORE_WEB_URL;
     setup.addControllers = registerControllers;
     setup.firstScene = firstSceneName;
-    setup.pressKey = pressKey;
     return std::make_unique<WebGame>(page, metrics, std::move(setup));
 }
 

@@ -68,7 +68,10 @@ enum PageKey : int {
     kPageKeyRight = 2,
     kPageKeyBack = 3,
     kPageKeyEscape = 4,
-    kPageKeyItem1 = 10,  // 1 to 6: kPageKeyItem1 + 0 .. 5
+    kPageKeyNext = 5,      // Tab
+    kPageKeyPrevious = 6,  // Shift+Tab
+    kPageKeyPress = 7,     // Enter, Space
+    kPageKeyItem1 = 10,    // 1 to 6: kPageKeyItem1 + 0 .. 5
     kPageKeyItems = 6,
 };
 

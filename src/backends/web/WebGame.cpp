@@ -78,7 +78,7 @@ void WebGame::pointer(bool down, float x, float y) {
 
 void WebGame::key(int code) {
     if (!engine_ || paused_) return;
-    if (std::optional<PageKeyCommand> cmd = pageKeyCommand(code); cmd && setup_.pressKey) setup_.pressKey(*engine_, *cmd);
+    if (std::optional<Command> cmd = pageKeyCommand(code)) engine_->command(*cmd);
 }
 
 void WebGame::pause(bool p) {

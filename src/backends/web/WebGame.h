@@ -24,7 +24,6 @@ struct WebGameSetup {
     std::string storeWebPrefix;      // a store address's web page: prefix + app id
     std::function<void(ControllerRegistry&)> addControllers;
     std::function<std::string(const AssetCatalog&)> firstScene;
-    std::function<void(Engine&, PageKeyCommand)> pressKey;
 };
 
 class WebGame : public PageGame {

@@ -6,25 +6,31 @@ namespace mz {
 
 namespace {
 
-using K = PageKeyCommand::Kind;
-
 struct KeyRow {
     int code;
-    K kind;
+    Command command;
 };
 constexpr KeyRow kKeys[] = {
-    {kPageKeyLeft, K::Left},
-    {kPageKeyRight, K::Right},
-    {kPageKeyBack, K::Back},
-    {kPageKeyEscape, K::Escape},
+    {kPageKeyLeft, {CommandKind::Left}},
+    {kPageKeyRight, {CommandKind::Right}},
+    {kPageKeyBack, {CommandKind::Back}},
+    {kPageKeyEscape, {CommandKind::Escape}},
+    {kPageKeyNext, {CommandKind::FocusNext}},
+    {kPageKeyPrevious, {CommandKind::FocusPrevious}},
+    {kPageKeyPress, {CommandKind::Press}},
+    {kPageKeyItem1 + 0, {CommandKind::Item, 0}},
+    {kPageKeyItem1 + 1, {CommandKind::Item, 1}},
+    {kPageKeyItem1 + 2, {CommandKind::Item, 2}},
+    {kPageKeyItem1 + 3, {CommandKind::Item, 3}},
+    {kPageKeyItem1 + 4, {CommandKind::Item, 4}},
+    {kPageKeyItem1 + 5, {CommandKind::Item, 5}},
 };
 
 }  // namespace
 
-std::optional<PageKeyCommand> pageKeyCommand(int code) {
+std::optional<Command> pageKeyCommand(int code) {
     for (const KeyRow& row : kKeys)
-        if (row.code == code) return PageKeyCommand{row.kind, 0};
-    if (code >= kPageKeyItem1 && code < kPageKeyItem1 + kPageKeyItems) return PageKeyCommand{K::Item, code - kPageKeyItem1};
+        if (row.code == code) return row.command;
     return std::nullopt;
 }
 

@@ -8,7 +8,6 @@
 
 namespace mz {
 
-RoomMgr_A_1_1_1::RoomMgr_A_1_1_1() : Room({.hints = {{0, "100円玉を見つけて入れましょう", Const::HINT_A_1_1_1}}}) {}
 
 void RoomMgr_A_1_1_1::bindRoom(Binder& b) {
     b.field("coinImg", coinImg, Binder::Need::Image);

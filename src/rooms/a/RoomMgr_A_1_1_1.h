@@ -14,7 +14,6 @@ public:
     std::vector<std::string> coinSps;  // held at the slot, going in
     View* coinBtn = nullptr;
 
-    RoomMgr_A_1_1_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
 

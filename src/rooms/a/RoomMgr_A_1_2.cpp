@@ -7,11 +7,7 @@
 
 namespace mz {
 
-RoomMgr_A_1_2::RoomMgr_A_1_2()
-    : Room({.hints = {{0, "そのうちかかってくるかもしれませんね"},
-                      {1, "貴重品は金庫に"},
-                      {2, "マヌケ タヌキ バトルに注目", Const::HINT_A_1_2_A},
-                      {3, "まヌケ たヌキ ばトル", Const::HINT_A_1_2_B}}}) {
+RoomMgr_A_1_2::RoomMgr_A_1_2() {
     const std::string landlady = "（ 女将さん ）", guest = "（ 男 ）";
     nameArray = {landlady, guest, landlady, guest, landlady, guest};
     messageArray = {

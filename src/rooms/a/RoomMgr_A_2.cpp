@@ -8,10 +8,6 @@
 
 namespace mz {
 
-RoomMgr_A_2::RoomMgr_A_2()
-    : Room({.hints = {{0, "このままでは枯れてしまいますね"},
-                      {1, "水を入れましょう", Const::HINT_A_2_A},
-                      {2, "4つの数字の順番は関係ありません", Const::HINT_A_2_B}}}) {}
 
 void RoomMgr_A_2::bindRoom(Binder& b) {
     b.field("roseImg", roseImg, Binder::Need::Image);

@@ -13,7 +13,6 @@ public:
     View* roseBtn = nullptr;
     std::vector<std::string> roseSps;  // fresh, wilted, pouring 1, pouring 2
 
-    RoomMgr_A_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
 

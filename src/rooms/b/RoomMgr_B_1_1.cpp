@@ -9,10 +9,6 @@
 
 namespace mz {
 
-RoomMgr_B_1_1::RoomMgr_B_1_1()
-    : Room({.hints = {{0, "一見何も入ってなさそうですね"},
-                      {1, "微妙に縦線が入ってるような"},
-                      {2, "線に沿ってギコギコギコ", Const::HINT_B_1_1}}}) {}
 
 void RoomMgr_B_1_1::bindRoom(Binder& b) {
     b.field("tuboImg", tuboImg, Binder::Need::Image);

@@ -22,7 +22,6 @@ public:
     View* sawImg = nullptr;
     std::vector<std::string> sawSps;  // pushed in, pulled back
 
-    RoomMgr_B_1_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
 

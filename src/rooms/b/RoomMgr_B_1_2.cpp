@@ -9,10 +9,6 @@
 
 namespace mz {
 
-RoomMgr_B_1_2::RoomMgr_B_1_2()
-    : Room({.hints = {{0, "2つの穴がありますね"},
-                      {1, "何かをつけましょう"},
-                      {2, "あの取っ手を", Const::HINT_B_1_2}}}) {}
 
 void RoomMgr_B_1_2::bindRoom(Binder& b) {
     b.field("ochaSetImg", ochaSetImg, Binder::Need::Image);

@@ -21,7 +21,6 @@ public:
     std::string holeSp;
     std::vector<std::string> holeAnimeSps;  // pulled, tipped out of the wall, carried off
 
-    RoomMgr_B_1_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
     std::string eventWay(const std::string& str) const override;

@@ -9,9 +9,6 @@
 
 namespace mz {
 
-RoomMgr_B_1_2_1::RoomMgr_B_1_2_1()
-    : Room({.hints = {{0, "あのペットボトル欲しいですね"},
-                      {1, "手が届かないので、長いものを使いましょう", Const::HINT_B_1_2_1}}}) {}
 
 void RoomMgr_B_1_2_1::bindRoom(Binder& b) {
     b.field("waterImg", waterImg, Binder::Need::Image);

@@ -15,7 +15,6 @@ public:
     View* legImg = nullptr;
     std::vector<std::string> waterSps;  // rod behind it, tipping over, within reach
 
-    RoomMgr_B_1_2_1();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
 

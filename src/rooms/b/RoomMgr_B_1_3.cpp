@@ -10,10 +10,7 @@
 
 namespace mz {
 
-RoomMgr_B_1_3::RoomMgr_B_1_3()
-    : Room({.hints = {{0, "黒い線が重要です"},
-                      {1, "白は使いません"},
-                      {2, "あの画面は無駄じゃなかったみたいです", Const::HINT_B_1_3}}}) {
+RoomMgr_B_1_3::RoomMgr_B_1_3() {
     lock.onTurn = [this](const std::vector<int>& values) {
         lockTurned(*this, *mgr, btns, values == answer(), {Const::DATA_INPUT_TANA, -1, "B_1"});
     };

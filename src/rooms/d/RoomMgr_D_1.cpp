@@ -8,7 +8,6 @@
 
 namespace mz {
 
-RoomMgr_D_1::RoomMgr_D_1() : Room({.hints = {{HintRow::EVERY_INDEX, "鍵は金庫", Const::HINT_D_1}}}) {}
 
 void RoomMgr_D_1::bindRoom(Binder& b) {
     b.field("keyImg", keyImg, Binder::Need::Image);

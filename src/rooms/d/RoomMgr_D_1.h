@@ -13,7 +13,6 @@ public:
     std::vector<std::string> keySps;  // pushed in, turned
     View* rKeyBtn = nullptr;
 
-    RoomMgr_D_1();
     void awake() override;
     void pushEvent(const std::string& str) override;
 

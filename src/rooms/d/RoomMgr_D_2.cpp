@@ -10,10 +10,6 @@
 
 namespace mz {
 
-RoomMgr_D_2::RoomMgr_D_2()
-    : Room({.hints = {{0, "道具を揃えましょう"},
-                      {1, "湯呑、急須、茶葉", Const::HINT_D_2_A},
-                      {2, "茶柱を数えましょう", Const::HINT_D_2_B}}}) {}
 
 void RoomMgr_D_2::bindRoom(Binder& b) {
     b.field("ochaBtn", ochaBtn, Binder::Need::Button);

@@ -17,7 +17,6 @@ public:
     View* ochaUpImg = nullptr;
     std::vector<std::string> ochaAnimeSps;  // the brewing, frame by frame
 
-    RoomMgr_D_2();
     void changeAction() override;
     void pushEvent(const std::string& str) override;
 

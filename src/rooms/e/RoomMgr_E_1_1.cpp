@@ -9,10 +9,6 @@
 
 namespace mz {
 
-RoomMgr_E_1_1::RoomMgr_E_1_1()
-    : Room({.hints = {{0, "消す文字は3種類です"},
-                      {1, "女将さんが電話で言った謎の言葉", Const::HINT_E_1_1_A},
-                      {2, "抜いて、抜いて、取りましょう", Const::HINT_E_1_1_B}}}) {}
 
 namespace {
 // か ま た ぎ ば は た こ こ ま with ま, た and ば crossed out leaves かぎはここ.

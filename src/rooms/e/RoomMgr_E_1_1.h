@@ -15,7 +15,6 @@ public:
     View* btns = nullptr;
     std::vector<View*> inputImgs;
 
-    RoomMgr_E_1_1();
     void awake() override;
     void pushEvent(const std::string& str) override;
 

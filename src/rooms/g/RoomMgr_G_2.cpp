@@ -9,9 +9,6 @@
 
 namespace mz {
 
-RoomMgr_G_2::RoomMgr_G_2()
-    : Room({.hints = {{0, "破れるところは全部やっちゃいましょう"},
-                      {1, "同じ色のものが居間にありましたね", Const::HINT_G_2}}}) {}
 
 void RoomMgr_G_2::bindRoom(Binder& b) {
     b.field("viewImg", viewImg, Binder::Need::Image);

@@ -17,7 +17,6 @@ public:
     std::vector<int> shoujiArray = std::vector<int>(20, 0);
     int shoujiCount = 0;
 
-    RoomMgr_G_2();
     void validate(SceneCheck& check) override;
     void changeAction() override;
     void pushEvent(const std::string& str) override;
