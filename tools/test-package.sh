@@ -125,12 +125,53 @@ if [ -x tools/build-web.sh ]; then
     [ -s "$site/$f" ] || fail "the bundle lacks $f"
   done
   grep -q "Emscripten" "$site/licenses/THIRD-PARTY.txt" || fail "the bundle's notice does not list Emscripten's runtime"
-  # The font subset keeps its licence fields (name IDs 13 and 14).
-  /usr/bin/python3 - "$site/font.woff2" <<'PY' || fail "the bundle's font lost its licence fields"
-import sys
+  # The manifest a browser's full install dialog wants: an id, a maskable icon, screenshots.
+  /usr/bin/python3 - "$site" <<'PY' || fail "the bundle's manifest lacks an id, a maskable icon or screenshots"
+import json, os, sys
+from PIL import Image
+site = sys.argv[1]
+m = json.load(open(os.path.join(site, "manifest.webmanifest"), encoding="utf-8"))
+def fits(entry):
+    with Image.open(os.path.join(site, entry["src"])) as im:
+        return "%dx%d" % im.size == entry["sizes"]
+ok = bool(m.get("id")) and any("maskable" in i.get("purpose", "") and fits(i) for i in m["icons"])
+shots = m.get("screenshots", [])
+ok = ok and shots and all(fits(s) and s.get("form_factor") and s.get("label") for s in shots)
+sys.exit(0 if ok else 1)
+PY
+  # The README's way to try the bundle, as written (another port, a temporary home).
+  steps=$(sed -n '/^mkdir -p ~\/www/,/^```/p' README.md | grep -v '^```' | grep -v '^#' | sed "s/0\.1\.0/$version/g")
+  [ "$(grep -c . <<<"$steps")" -eq 2 ] || fail "the README's hosting steps are not the two lines this test follows"
+  port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  steps=${steps//8080/$port}
+  mkdir "$tmp/readme-home"
+  (cd "$root" && HOME="$tmp/readme-home" bash -euo pipefail -c "$(head -1 <<<"$steps")") || fail "the README's unpack step"
+  HOME="$tmp/readme-home" bash -c "exec $(tail -1 <<<"$steps")" >"$tmp/readme-server.log" 2>&1 &
+  server=$!
+  served=0
+  for _ in $(seq 50); do
+    if /usr/bin/python3 - "$port" <<'PY' 2>/dev/null; then served=1; break; fi
+import sys, urllib.request
+base = "http://127.0.0.1:%s/" % sys.argv[1]
+page = urllib.request.urlopen(base).read().decode()
+wasm = urllib.request.urlopen(base + "game.wasm")
+sys.exit(0 if "<html" in page.lower() and wasm.headers["Content-Type"] == "application/wasm" else 1)
+PY
+    sleep 0.1
+  done
+  listening=$(ss -Hltn "sport = :$port" | awk '{print $4}')
+  kill "$server"; wait "$server" 2>/dev/null || true
+  [ "$served" -eq 1 ] || fail "the README's try-it server did not serve the page and game.wasm: $(cat "$tmp/readme-server.log")"
+  [ "$listening" = "127.0.0.1:$port" ] || fail "the README's try-it server listens on $listening, not 127.0.0.1 only"
+  # Every font subset keeps its licence fields (name IDs 13 and 14).
+  /usr/bin/python3 - "$site" <<'PY' || fail "a font of the bundle lost its licence fields"
+import glob, os, sys
 from fontTools.ttLib import TTFont
-names = TTFont(sys.argv[1])["name"]
-sys.exit(0 if names.getDebugName(13) and "OFL" in (names.getDebugName(14) or "") else 1)
+fonts = glob.glob(os.path.join(sys.argv[1], "**", "*.woff2"), recursive=True)
+def kept(f):
+    names = TTFont(f)["name"]
+    return names.getDebugName(13) and "OFL" in (names.getDebugName(14) or "")
+sys.exit(0 if fonts and all(kept(f) for f in fonts) else 1)
 PY
   if [ ! -d tests/web/node_modules ]; then
     command -v npm >/dev/null || apt install -y -qq --no-install-recommends npm

@@ -34,7 +34,7 @@ bool GameMgr::command(const Command& c) {
                 [&](const View& v) {
                     for (int a : kCloseArgs)
                         if (wiredTo(v, me, "PushRootBtn", a)) return true;
-                    return false;
+                    return wiredTo(v, me, "PushLogBtn", 0);  // the message log, over the settings
                 },
                 true);
             return closed || route(kSettings);

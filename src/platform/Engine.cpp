@@ -108,6 +108,8 @@ bool Engine::command(const Command& c) {
     if (!scene_ || failed_) return false;
     if (platform_.ads && platform_.ads->covering()) return false;  // the ad takes only taps
     inCommand_ = true;
+    // A key that acts is the keyboard's tap; moving the focus is not.
+    if (c.kind != CommandKind::FocusNext && c.kind != CommandKind::FocusPrevious) ++taps_;
     bool taken = false;
     switch (c.kind) {
         case CommandKind::FocusNext: taken = focus_.move(*this, +1); break;

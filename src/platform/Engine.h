@@ -74,7 +74,8 @@ public:
     bool command(const Command& c);
     // "TARGET HANDLER ARG" of the button with the keyboard focus, or "".
     std::string focusText();
-    // Grows by one with every press the game takes, wherever it lands.
+    // Grows by one with every press the game takes, wherever it lands, and every key command
+    // other than a focus move.
     std::uint64_t taps() const { return taps_; }
     // Screen pixels (origin upper left, y down) to canvas units.
     Vec2 screenToCanvas(Vec2 px) const;

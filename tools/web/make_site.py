@@ -238,6 +238,20 @@ copy(os.path.join(assets, "icon.png"), "icon.png")
 for size in (192, 512):
     run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(site, "icon-%d.png" % size),
          os.path.join(repo, "assets", "icon.svg")])
+# The maskable icon: the same picture at 86 % on its own wood colour, so the mark stays inside
+# the circle a launcher may cut out of it (the middle 80 %).
+with open(os.path.join(repo, "assets", "icon.svg"), encoding="utf-8") as fh:
+    art = fh.read()
+inner = art[art.index(">", art.index("<svg")) + 1:art.rindex("</svg>")]
+maskable = os.path.join(build, "icon-maskable.svg")
+with open(maskable, "w", encoding="utf-8") as fh:
+    fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">'
+             '<rect width="512" height="512" fill="#6E4520"/><g transform="translate(36 36) scale(0.859375)">'
+             + inner + '</g></svg>')
+run(["rsvg-convert", "-w", "512", "-h", "512", "-o", os.path.join(site, "icon-maskable-512.png"), maskable])
+# Screenshots for the install dialog (made by the headless game; see docs/web.md).
+for f in ("title.png", "room.png"):
+    copy(os.path.join(web, "screenshots", f), os.path.join("screenshots", f))
 
 # The licences: the project's notice, CC BY 4.0, the font's licence and what the runtime holds.
 copy(os.path.join(repo, "LICENSE"), "LICENSE.txt")
