@@ -43,6 +43,9 @@ if [ "$(dpkg --print-architecture)" = amd64 ]; then
   # linker would drop the program's own: mark it as its code is built.
   ldflags="$ldflags -Wl,-z,ibt -Wl,-z,shstk"
 fi
+# GCC 12 at -O3 warns of overlapping copies inside libstdc++'s string concatenation, which
+# cannot happen (GCC bug 105651); the warning is off for this build only.
+case "$($(command -v c++) -dumpversion 2>/dev/null)" in 12*) cxxflags="$cxxflags -Wno-restrict" ;; esac
 cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_WERROR=ON \
   -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_DEV_AIDS=OFF -DMZ_RELEASE_SETTINGS="$settings" \
   "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null

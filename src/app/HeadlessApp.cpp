@@ -23,7 +23,7 @@ HeadlessApp::HeadlessApp(const Options& options, std::string assets)
 HeadlessApp::~HeadlessApp() { engine_.reset(); }
 
 bool HeadlessApp::openPrefs(std::string& error) {
-    if (prefs_) return true;  // kept in memory over a restart
+    if (prefs_) return true;
     if (!openStore_ && settingsOnDisk() && !folderLock_) {
         DataFolderLock::Outcome outcome;
         folderLock_ = DataFolderLock::acquire(dataDir_, outcome, error);
@@ -31,7 +31,17 @@ bool HeadlessApp::openPrefs(std::string& error) {
         if (outcome == DataFolderLock::Outcome::Failed) std::fprintf(stderr, "mizunagi: %s\n", error.c_str());
         error.clear();
     }
-    std::unique_ptr<PrefsStore> store = openStore_ ? openStore_(error) : openSettingsStore(dataDir_, error);
+    std::unique_ptr<PrefsStore> store;
+    if (openStore_) {
+        store = openStore_(error);
+    } else if (settingsOnDisk()) {
+        store = openSettingsStore(dataDir_, error);
+    } else {
+        // Settings only in memory outlive a restart as a file would, and only what the store
+        // took: writes it refused are gone, as after a kill.
+        if (!memoryStore_) memoryStore_ = openSettingsStore(dataDir_, error);
+        if (memoryStore_) store = std::make_unique<SharedStore>(*memoryStore_);
+    }
     if (!store) return false;
     auto faulty = std::make_unique<FaultyStore>(std::move(store));
     faulty->failWith = storageFault_;
@@ -61,11 +71,9 @@ bool HeadlessApp::start(std::string& error) {
 
 bool HeadlessApp::restart(std::string& error) {
     engine_.reset();
-    // Read back from the store, as after a kill; a store only in memory is kept as it is.
-    if (openStore_ || settingsOnDisk()) {
-        faults_ = nullptr;
-        prefs_.reset();
-    }
+    // Read back from the store, as after a kill.
+    faults_ = nullptr;
+    prefs_.reset();
     options_.fresh = false;
     ads_.bannerRequested = false;
     return start(error);

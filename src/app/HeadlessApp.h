@@ -55,7 +55,8 @@ private:
     StoreOpener openStore_;
     std::unique_ptr<DataFolderLock> folderLock_;  // held from the first start to the end
     SaveProblem storageFault_ = SaveProblem::None;
-    FaultyStore* faults_ = nullptr;  // in front of the store, owned by prefs_
+    std::unique_ptr<PrefsStore> memoryStore_;  // settings kept only in memory, over restarts
+    FaultyStore* faults_ = nullptr;            // in front of the store, owned by prefs_
     std::unique_ptr<Prefs> prefs_;
     HeadlessAudio audio_;
     HeadlessAds ads_;

@@ -9,6 +9,7 @@
 namespace mz {
 // Opens the store of the settings kept in `dataDir`; nullptr with a one-line message in `error`.
 std::unique_ptr<PrefsStore> openSettingsStore(const std::string& dataDir, std::string& error);
-// False when the settings are only in memory: a restart must then keep the open store.
+// False when the settings are only in memory: a restart must then keep the open store (and
+// only the store: what it refused is lost, as with a file).
 bool settingsOnDisk();
 }  // namespace mz

@@ -1,4 +1,4 @@
-// A monkey for the whole game: random taps and waits, restarts, pauses, ads and network
+// A monkey for the whole game: random taps, keys and waits, restarts, pauses, ads and network
 // changes, from several starting points and fixed seeds, checking after every step the rules a
 // game in any state must keep.
 //
@@ -24,6 +24,7 @@
 #include "data/Const.h"
 #include "core/GameMgr.h"
 #include "platform/ButtonPress.h"
+#include "platform/Command.h"
 #include "services/TimeMgr.h"
 
 using namespace mz;
@@ -174,6 +175,16 @@ private:
             Vec2 at{float(pick(int(c.x))), float(pick(int(c.y)))};
             note("tap-at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
             pressAt(engine(), at);
+            ++taps_;
+        } else if (roll < 77) {
+            // Keys, mostly Tab and Enter, so the focus walks and presses as well as jumps.
+            const Command keys[] = {{CommandKind::FocusNext},     {CommandKind::FocusNext}, {CommandKind::FocusNext},
+                                    {CommandKind::Press},         {CommandKind::Press},     {CommandKind::Press},
+                                    {CommandKind::FocusPrevious}, {CommandKind::Left},      {CommandKind::Right},
+                                    {CommandKind::Back},          {CommandKind::Escape},    {CommandKind::Item, pick(7) - 1}};
+            const Command& k = keys[pick(int(std::size(keys)))];
+            note("key " + std::to_string(int(k.kind)) + (k.kind == CommandKind::Item ? " " + std::to_string(k.item) : ""));
+            engine().command(k);
             ++taps_;
         } else if (roll < 88) {
             long n = 1 + pick(180);

@@ -1,6 +1,6 @@
 // Browser tests of the web build: Playwright drives Debian's chromium against the site in
 // build-web/site, served on this machine. Screenshots go to build-web/test-output/.
-//   node tests/web/run.mjs [SITE_DIR] [OUT_DIR]
+//   node tests/web/run.mjs [SITE_DIR] [OUT_DIR]      (MZ_WEB_ONLY=REGEX: only the tests it matches)
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -143,6 +143,101 @@ test('storage full: the game says so once and plays on for the visit', async (br
   await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
   await touch(page, 'GameMgr', 'PushRootBtn', '5');
   check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), 'the bar is gone');
+  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  await ctx.close();
+});
+
+// A game with a full bar, stored as the page keeps it; the page then starts on it.
+async function withFullBar(page, url) {
+  await page.goto(url);
+  await page.evaluate(() => {
+    localStorage.setItem('mizunagi:INIT', 'i:1');
+    localStorage.setItem('mizunagi:FLG', 's:1,0,0,0,0,0,0,0,0,0,0,0,0');
+    localStorage.setItem('mizunagi:ITEM', 's:1,0,0,0,1,0,1,1,1,0,0,1,0,0');
+    localStorage.setItem('mizunagi:HAVING', 's:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW');
+  });
+  await page.reload();
+  await started(page);
+  await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
+  await page.waitForFunction(() => globalThis.mizunagiState().room === 'A', null, { timeout: 20000 });
+  await page.waitForTimeout(1800);  // the fade-in takes every input
+}
+
+test('keys: ← → turn, ↓ steps back, 1–6 select their slots, Esc opens and closes the settings', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await withFullBar(page, url);
+  const state = () => page.evaluate(() => globalThis.mizunagiState());
+  const press = async (key) => { await page.keyboard.press(key); await page.waitForTimeout(250); };
+  // The turns, each checked by the wall it leads to (as the desktop's arrows).
+  for (const [key, room] of [['ArrowRight', 'B'], ['ArrowLeft', 'A'], ['ArrowLeft', 'D'], ['ArrowRight', 'A']]) {
+    await press(key);
+    const s = await state();
+    check(s.room === room, `${key} led to ${s.room}, not ${room}`);
+  }
+  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+  await page.waitForTimeout(300);
+  check((await state()).room === 'A_1', 'the close view did not open');
+  await press('ArrowDown');
+  check((await state()).room === 'A', `↓ left the close view for ${(await state()).room}, not A`);
+  // Each digit selects its own slot of the full bar, the number row's and the keypad's alike.
+  for (let n = 1; n <= 6; n++) {
+    await press(n % 2 ? `Digit${n}` : `Numpad${n}`);
+    const s = await state();
+    check(s.selected === n - 1, `key ${n} selected slot ${s.selected}, not ${n - 1}`);
+  }
+  await press('Escape');
+  check((await state()).windows.setting === true, 'Esc did not open the settings');
+  await press('Escape');
+  check((await state()).windows.setting === false, 'Esc did not close the settings');
+  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  await ctx.close();
+});
+
+test('storage write failing half-way: nothing of the batch is stored, the game says so, the next write stores it all', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  // Write number `mzFailAt` from the count's reset meets a full quota (in the middle of a batch).
+  await ctx.addInitScript(() => {
+    const set = Storage.prototype.setItem;
+    globalThis.mzWrites = 0;
+    globalThis.mzFailAt = -1;
+    Storage.prototype.setItem = function (k, v) {
+      if (globalThis.mzWrites++ === globalThis.mzFailAt) throw new DOMException('full', 'QuotaExceededError');
+      return set.call(this, k, v);
+    };
+  });
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await started(page);
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+  await touch(page, 'A_1', 'pushEvent', 'DOOR');
+  await page.waitForTimeout(300);
+  const storedNow = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const before = await storedNow();
+  // Taking the teacup stores the items and the bar together: the first write goes in, the next fails.
+  await page.evaluate(() => { globalThis.mzWrites = 0; globalThis.mzFailAt = 1; });
+  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+  await page.waitForTimeout(200);
+  const tried = await page.evaluate(() => globalThis.mzWrites);
+  check(tried >= 2, `the teacup was stored in ${tried} write(s), not a batch`);
+  check((await storedNow()) === before, 'half of the failed batch stayed stored');
+  const s = await page.evaluate(() => globalThis.mizunagiState());
+  check(/保存できませんでした/.test(s.notice), `no notice of the failed save: ${JSON.stringify(s.notice)}`);
+  check(s.having[0] === 'ITEM_YUNOMI', 'the game lost the teacup for the visit');
+  // The storage has room again: hiding the page (a pause stores the play time) stores what was waiting.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+  check(having && having.includes('ITEM_YUNOMI'), `the teacup was not stored with the next write: ${having}`);
   check(errors.length === 0, 'page errors: ' + errors.join('; '));
   await ctx.close();
 });
@@ -349,7 +444,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   await ctx.close();
 });
 
-test('first frame: only what it shows is fetched, no pixel read; a tap waits for the rest of the title', async (browser, url) => {
+test('first frame: the poster, then the canvas in its place; only what it shows is fetched, no pixel read; a tap waits for the rest of the title', async (browser, url) => {
   const ctx = await browser.newContext(PHONE);
   await ctx.addInitScript(() => {
     globalThis.mzPixelReads = 0;
@@ -359,13 +454,48 @@ test('first frame: only what it shows is fetched, no pixel read; a tap waits for
       return read.apply(this, a);
     };
   });
-  // The story's pictures are held back until the test lets them through.
-  let release;
+  // The story's pictures are held back until the test lets them through, and the game itself
+  // until the page's own title picture has been looked at.
+  let release, go;
   const gate = new Promise((r) => { release = r; });
+  const runtime = new Promise((r) => { go = r; });
   await ctx.route('**/images/title/story/**', async (route) => { await gate; await route.continue(); });
+  await ctx.route('**/game.wasm', async (route) => { await runtime; await route.continue(); });
   const page = await ctx.newPage();
   await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('poster').complete);
+  await page.waitForTimeout(100);
+  const posterShot = await page.screenshot();
+  go();
   await started(page);
+  await page.waitForTimeout(100);
+  // The largest paint is the poster (a canvas never counts); the canvas takes its place where
+  // it was: between the logo and the buttons the pixels stay.
+  const lcp = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((l) => {
+    const e = l.getEntries().pop();
+    resolve(e && e.element ? e.element.id : null);
+  }).observe({ type: 'largest-contentful-paint', buffered: true })));
+  check(lcp === 'poster', `the largest contentful paint is ${lcp}, not the poster`);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('game')).visibility === 'visible', null,
+    { timeout: 2000 });
+  const drift = await page.evaluate(async ([a, b]) => {
+    const load = (u) => new Promise((res) => { const i = new Image(); i.onload = () => res(i); i.src = u; });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    const px = (img) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+      const x = c.getContext('2d'); x.drawImage(img, 0, 0); return x.getImageData(0, 0, c.width, c.height).data; };
+    const da = px(ia), db = px(ib), w = ia.width;
+    // Title units 300..680 of the 1136 under the logo, above the buttons, whole width.
+    const k = ia.width / 640, top = ia.height - 1136 * k;
+    let sum = 0, n = 0;
+    for (let y = Math.round(top + 300 * k); y < top + 680 * k; y += 3)
+      for (let x = 0; x < w; x += 3) {
+        const i = (y * w + x) * 4;
+        sum += Math.abs(da[i] - db[i]) + Math.abs(da[i + 1] - db[i + 1]) + Math.abs(da[i + 2] - db[i + 2]);
+        n += 3;
+      }
+    return sum / n;
+  }, ['data:image/png;base64,' + posterShot.toString('base64'), 'data:image/png;base64,' + (await page.screenshot()).toString('base64')]);
+  check(drift < 4, `the title picture moved or changed when the canvas took over (mean difference ${drift.toFixed(1)})`);
   const early = await page.evaluate(() => {
     const mark = performance.getEntriesByName('mizunagi-first-frame')[0].startTime;
     return performance.getEntriesByType('resource').filter((e) => e.startTime < mark)
@@ -459,7 +589,9 @@ test('landscape and resize: the canvas refits', async (browser, url) => {
 const server = await serve(siteDir);
 const browser = await launchChromium(chromium);
 let failures = 0;
-for (const t of tests) {
+const only = process.env.MZ_WEB_ONLY ? new RegExp(process.env.MZ_WEB_ONLY) : null;
+const chosen = tests.filter((x) => !only || only.test(x.name));
+for (const t of chosen) {
   const t0 = Date.now();
   try {
     await t.fn(browser, server.url, server);
@@ -472,6 +604,6 @@ for (const t of tests) {
 }
 await browser.close();
 await server.stop();
-console.log(failures ? `${failures} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+console.log(failures ? `${failures} of ${chosen.length} browser tests failed` : `all ${chosen.length} browser tests passed`);
 console.log(`screenshots: ${outDir}`);
 process.exit(failures ? 1 : 0);

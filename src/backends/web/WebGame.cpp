@@ -99,7 +99,9 @@ void WebGame::resize(int w, int h) {
 
 std::string WebGame::state() {
     if (!engine_ || !engine_->scene()) return "{}";
-    return toJson({{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}});
+    nlohmann::json doc = {{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}};
+    for (auto& c : engine_->scene()->controllers()) c->describe(doc);  // the room, the bar, the windows ...
+    return toJson(doc);
 }
 
 std::string WebGame::findButton(const std::string& target, const std::string& handler, const std::string& arg) {

@@ -40,7 +40,8 @@ public:
     void resize(int w, int h) override;
     void redraw() override { dirty_ = true; }
     std::string findButton(const std::string& target, const std::string& handler, const std::string& arg) override;
-    // A little of the running game for the browser tests: the scene and the save notice.
+    // A little of the running game for the browser tests: the scene, the save notice and what
+    // its controllers tell of themselves (as in a script's state: room, selected, windows ...).
     std::string state() override;
 
     Engine* engine() { return engine_.get(); }

@@ -1,0 +1,414 @@
+// The web backend's own logic on a fake page: the packed frame, the stored settings' batches,
+// the page's keys and pointer, one-colour pictures, and the game as the page drives it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+#include "FakePage.h"
+#include "SceneTestKit.h"
+#include "TempFolder.h"
+#include "backends/web/PageDrawList.h"
+#include "backends/web/WebCanvas.h"
+#include "backends/web/WebGame.h"
+#include "backends/web/WebInput.h"
+#include "backends/web/WebPrefs.h"
+#include "game/ControllerList.h"
+
+using namespace mz;
+using mz::test::FakePage;
+
+namespace {
+
+using Op = PageDrawOp;
+using K = PageDrawOp::Kind;
+
+Op beginOp(int w, int h, bool clear) {
+    Op op;
+    op.kind = K::Begin;
+    op.outW = w;
+    op.outH = h;
+    op.clipX = 5;
+    op.clipY = -3;
+    op.clipW = w - 10;
+    op.clipH = h + 6;
+    op.clear = clear;
+    return op;
+}
+
+Op quadOp(K kind, int id, float angle, std::uint8_t flags, PageRgba c) {
+    Op op;
+    op.kind = kind;
+    op.id = id;
+    op.x = 320.5f;
+    op.y = -12.25f;
+    op.w = 1170;
+    op.h = 0.5f;
+    op.angle = angle;
+    op.flags = flags;
+    op.color = c;
+    return op;
+}
+
+Op blockOp(int id, std::vector<PageTextLine> lines, int outline) {
+    Op op;
+    op.kind = K::DefineBlock;
+    op.id = id;
+    op.w = 2048;
+    op.h = 96;
+    op.px = 48;
+    op.outline = outline;
+    op.ascent = 42.24f;
+    op.lines = std::move(lines);
+    return op;
+}
+
+std::vector<Op> roundTrip(const std::vector<Op>& ops) {
+    PageDrawWriter w;
+    for (const Op& op : ops) w.add(op);
+    std::vector<Op> back;
+    EXPECT_TRUE(readPageDraw(w.bytes().data(), w.bytes().size(), back));
+    return back;
+}
+
+}  // namespace
+
+TEST(PageDrawList, EveryKindOfOperationComesBackAsWritten) {
+    Op fill;
+    fill.kind = K::Fill;
+    fill.x = -1.5f;
+    fill.y = 2;
+    fill.w = 640;
+    fill.h = 1136;
+    fill.color = {1, 2, 3, 4};
+    Op poly;
+    poly.kind = K::Poly;
+    for (int i = 0; i < 8; ++i) poly.corners[i] = float(i * i) - 7.5f;
+    poly.color = {250, 0, 128, 255};
+    Op gone;
+    gone.kind = K::FreeBlock;
+    gone.id = 123456;
+    const std::vector<std::vector<Op>> frames = {
+        {beginOp(1170, 2532, true)},
+        {beginOp(640, 1136, false), fill, poly},
+        {beginOp(8, 8, true), quadOp(K::Picture, 0, 0, Op::kAxis, {255, 255, 255, 255}),
+         quadOp(K::Picture, 41, -90.5f, Op::kFlipped, {10, 200, 30, 7}), quadOp(K::Block, 7, 33, 0, {255, 255, 255, 1})},
+        // Text blocks: Japanese and empty texts, several runs, an outlined line, none at all.
+        {beginOp(390, 844, true),
+         blockOp(7, {{0, 0, "", {{0, {255, 255, 255, 255}, "【 湯のみ 】"}}},
+                     {4.5f, 60, "赤い花と青い花", {{0, {200, 0, 0, 255}, "赤い花"}, {144, {30, 30, 30, 255}, "と"},
+                                                  {192, {0, 0, 200, 128}, "青い花"}}},
+                     {0, 120, "", {}}},
+                 3),
+         blockOp(8, {}, 0), gone},
+    };
+    for (const auto& ops : frames) EXPECT_EQ(roundTrip(ops), ops);
+}
+
+TEST(PageDrawList, AFrameCutShortOrWithAnUnknownKindIsRefused) {
+    PageDrawWriter w;
+    w.add(beginOp(640, 1136, true));
+    w.add(quadOp(K::Picture, 3, 0, Op::kAxis, {1, 2, 3, 4}));
+    w.add(blockOp(9, {{0, 0, "whole", {{0, {1, 1, 1, 1}, "ランプ"}}}}, 2));
+    std::vector<std::uint8_t> bytes = w.bytes();
+    std::vector<Op> ops;
+    ASSERT_TRUE(readPageDraw(bytes.data(), bytes.size(), ops));
+    for (std::size_t cut : {std::size_t(1), std::size_t(10), bytes.size() - 1}) {
+        ops.clear();
+        EXPECT_FALSE(readPageDraw(bytes.data(), cut, ops)) << "cut at " << cut;
+    }
+    bytes.push_back(99);
+    ops.clear();
+    EXPECT_FALSE(readPageDraw(bytes.data(), bytes.size(), ops));
+    EXPECT_EQ(ops.size(), 3u);
+}
+
+namespace {
+
+// A stored setting as the page keeps it.
+std::string stored(const FakePage& page, const std::string& key) {
+    auto it = page.storage.find(std::string(LocalStorageStore::kPrefix) + key);
+    return it == page.storage.end() ? "(none)" : it->second;
+}
+
+}  // namespace
+
+TEST(WebPrefs, AFailedBatchLeavesTheStorageAsItWasWhereverItFails) {
+    const std::map<std::string, std::string> before = {
+        {"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:C", "i:3"}, {"other:X", "s:not ours"}};
+    struct Case {
+        const char* name;
+        std::vector<PrefChange> batch;
+    };
+    const std::vector<Case> cases = {
+        {"sets", {PrefChange::set("A", 10), PrefChange::set("D", std::string("new")), PrefChange::set("B", 20)}},
+        {"sets and deletes",
+         {PrefChange::erase("A"), PrefChange::set("C", 30), PrefChange::erase("B"), PrefChange::set("A", 11)}},
+        {"a clear, then sets", {PrefChange::clear(), PrefChange::set("E", 5), PrefChange::set("A", 12)}},
+    };
+    for (const Case& c : cases) {
+        // Each write of the batch in turn is the one the storage refuses.
+        for (int failAt = 1;; ++failAt) {
+            FakePage page;
+            page.storage = before;
+            LocalStorageStore store(page);
+            const auto read = store.all();
+            page.writes = 0;
+            page.failAt = failAt;
+            SaveResult r = store.apply(c.batch);
+            if (r.ok()) {
+                EXPECT_GT(failAt, 1) << c.name << ": a batch that never failed";
+                break;
+            }
+            EXPECT_EQ(r.problem, SaveProblem::Full) << c.name;
+            EXPECT_EQ(page.storage, before) << c.name << ", write " << failAt << " refused";
+            EXPECT_EQ(store.all(), read) << c.name << ", write " << failAt << " refused";
+            ASSERT_LT(failAt, 20) << c.name;
+        }
+    }
+}
+
+TEST(WebPrefs, ABatchThatGoesThroughIsStoredAndReadBackByTheNextVisit) {
+    FakePage page;
+    page.storage = {{"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:BAD", "x:damaged"}};
+    {
+        LocalStorageStore store(page);
+        EXPECT_FALSE(store.get("BAD")) << "a damaged value reads as absent";
+        ASSERT_TRUE(store.apply({PrefChange::set("A", -7), PrefChange::erase("B"), PrefChange::set("C", std::string("湯:のみ"))})
+                        .ok());
+    }
+    EXPECT_EQ(stored(page, "A"), "i:-7");
+    EXPECT_EQ(stored(page, "B"), "(none)");
+    EXPECT_EQ(stored(page, "C"), "s:湯:のみ");
+    LocalStorageStore again(page);
+    EXPECT_EQ(again.get("A"), PrefValue(-7));
+    EXPECT_EQ(again.get("C"), PrefValue(std::string("湯:のみ")));
+    EXPECT_FALSE(again.get("B"));
+}
+
+TEST(WebPrefs, StorageThatCannotBeUsedIsReportedAndTheGameKeepsItsValuesForTheVisit) {
+    FakePage page;
+    page.storageUsable = false;
+    WebPrefs prefs(page);
+    prefs.setInt("INIT", 1);
+    EXPECT_EQ(prefs.problem(), SaveProblem::Unavailable);
+    EXPECT_EQ(prefs.getInt("INIT", 0), 1);
+    EXPECT_TRUE(prefs.hasUnsaved());
+}
+
+TEST(WebInput, EachPageKeyAsksForItsCommand) {
+    using CK = CommandKind;
+    struct Case {
+        int code;
+        std::optional<Command> want;
+    };
+    const std::vector<Case> cases = {
+        {kPageKeyLeft, Command{CK::Left}},         {kPageKeyRight, Command{CK::Right}},
+        {kPageKeyBack, Command{CK::Back}},         {kPageKeyEscape, Command{CK::Escape}},
+        {kPageKeyNext, Command{CK::FocusNext}},    {kPageKeyPrevious, Command{CK::FocusPrevious}},
+        {kPageKeyPress, Command{CK::Press}},       {kPageKeyItem1, Command{CK::Item, 0}},
+        {kPageKeyItem1 + 1, Command{CK::Item, 1}}, {kPageKeyItem1 + 2, Command{CK::Item, 2}},
+        {kPageKeyItem1 + 3, Command{CK::Item, 3}}, {kPageKeyItem1 + 4, Command{CK::Item, 4}},
+        {kPageKeyItem1 + 5, Command{CK::Item, 5}}, {0, std::nullopt},
+        {8, std::nullopt},                         {kPageKeyItem1 - 1, std::nullopt},
+        {kPageKeyItem1 + 6, std::nullopt},         {-1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Command> got = pageKeyCommand(c.code);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << "code " << c.code;
+        if (got) {
+            EXPECT_EQ(got->kind, c.want->kind) << "code " << c.code;
+            EXPECT_EQ(got->item, c.want->item) << "code " << c.code;
+        }
+    }
+}
+
+TEST(WebInput, APointerReachesTheCanvasThroughTheLetterboxAndAPressOnTheBarsIsNone) {
+    // 640 x 1136 units at half size in a 1000 x 568 output: bars of 180 pixels left and right.
+    Viewport vp;
+    vp.k = 0.5f;
+    vp.offX = 180;
+    vp.offY = 0;
+    vp.canvas = {640, 1136};
+    vp.outW = 1000;
+    vp.outH = 568;
+    struct Case {
+        Vec2 px;
+        bool down;
+        std::optional<Vec2> want;
+    };
+    const std::vector<Case> cases = {
+        {{180, 0}, true, Vec2{0, 1136}},       // the canvas's upper-left corner (y up in units)
+        {{500, 568}, true, Vec2{640, 0}},      // its lower-right corner
+        {{340, 284}, true, Vec2{320, 568}},    // the middle
+        {{179, 284}, true, std::nullopt},      // the left bar
+        {{501, 100}, true, std::nullopt},      // the right bar
+        {{900, 284}, false, Vec2{1440, 568}},  // a release on the bar still ends the tap
+    };
+    for (const Case& c : cases) {
+        std::optional<Vec2> got = pagePointer(vp, c.down, c.px);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.px.x << "," << c.px.y;
+        if (got) {
+            EXPECT_FLOAT_EQ(got->x, c.want->x);
+            EXPECT_FLOAT_EQ(got->y, c.want->y);
+        }
+    }
+}
+
+namespace {
+
+// The fills a frame of one picture, one colour throughout as the page says, draws.
+std::vector<PageRgba> fillsOfOneColourPicture(std::uint32_t rgba, const std::string& tint) {
+    mz::test::EngineKit k;
+    k.assets().sprite("flat");
+    k.writeScene("S", R"([ { "name": "p", "rect": [100, 100, 200, 50], "image": { "sprite": "flat", "color": )" + tint +
+                          " } } ]");
+    EXPECT_TRUE(k.engine().loadScene("S")) << k.issues();
+    FakePage page;
+    page.pictures["flat"] = PagePicture{-1, 4, 4, true, true, rgba};
+    WebCanvas canvas(page, {});
+    canvas.draw(k.engine(), fitViewport(k.engine(), 640, 1136), nullptr);
+    std::vector<PageRgba> fills;
+    if (page.frames.empty()) return fills;
+    for (const Op& op : page.frames.back()) {
+        EXPECT_NE(op.kind, K::Picture) << "a one-colour picture is drawn as a fill";
+        if (op.kind == K::Fill) fills.push_back(op.color);
+    }
+    return fills;
+}
+
+}  // namespace
+
+TEST(WebCanvas, AOneColourPictureIsAFillOfItsOwnColourTimesTheTint) {
+    struct Case {
+        std::uint32_t rgba;
+        const char* tint;
+        PageRgba want;
+    };
+    const std::vector<Case> cases = {
+        {0x2060C0FF, "[1, 1, 1, 1]", {0x20, 0x60, 0xC0, 0xFF}},
+        {0x00FF00FF, "[1, 1, 1, 1]", {0, 255, 0, 255}},
+        {0x0000FFFF, "[1, 1, 1, 1]", {0, 0, 255, 255}},
+        {0xFF000080, "[1, 1, 1, 1]", {255, 0, 0, 128}},
+        {0x2060C0FF, "[1, 0.5, 0.25, 0.5]", {0x20, 0x30, 0x30, 128}},
+        {0xFFFFFFFF, "[0.2, 0.4, 0.8, 1]", {51, 102, 204, 255}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PageRgba> fills = fillsOfOneColourPicture(c.rgba, c.tint);
+        ASSERT_EQ(fills.size(), 1u) << std::hex << c.rgba;
+        EXPECT_EQ(fills[0], c.want) << std::hex << c.rgba << " tinted " << c.tint << ": got " << int(fills[0].r) << ","
+                                    << int(fills[0].g) << "," << int(fills[0].b) << "," << int(fills[0].a);
+    }
+}
+
+namespace {
+
+// The whole game on the fake page, as the browser runs it.
+struct WebGameKit {
+    // `stored`: the page's storage as the game finds it.
+    explicit WebGameKit(int w = 1170, int h = 2532, std::map<std::string, std::string> stored = {}) {
+        page.storage = std::move(stored);
+        WebGameSetup setup;
+        setup.assets = MZ_TEST_ASSETS;
+        setup.data = data.path();
+        setup.storeWebPrefix = "https://store.example/app?id=";
+        setup.addControllers = registerControllers;
+        setup.firstScene = firstSceneName;
+        game = std::make_unique<WebGame>(page, WebFontMetrics{}, std::move(setup));
+        EXPECT_EQ(game->start(w, h), 0);
+        game->frame(0);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game->frame(1.0 / 30);
+    }
+    // A tap where the page would send it, at "x,y" pixels (findButton's answer).
+    void tap(const std::string& at) {
+        ASSERT_FALSE(at.empty()) << "no button to tap";
+        float x = std::stof(at), y = std::stof(at.substr(at.find(',') + 1));
+        tapAt(x, y);
+    }
+    void tapAt(float x, float y) {
+        game->pointer(true, x, y);
+        game->pointer(false, x, y);
+        frames(3);
+    }
+    test::TempFolder data{"mz_web"};
+    FakePage page;
+    std::unique_ptr<WebGame> game;
+};
+
+nlohmann::json stateOf(WebGame& game) { return nlohmann::json::parse(game.state()); }
+
+}  // namespace
+
+TEST(WebGame, TheTitleIsOneReadableFramePerDrawWithItsPicturesAndTexts) {
+    WebGameKit k;
+    ASSERT_EQ(k.page.frames.size(), 1u);
+    int pictures = 0, texts = 0;
+    for (const Op& op : k.page.frames[0]) {
+        pictures += op.kind == K::Picture;
+        texts += op.kind == K::Block;
+    }
+    EXPECT_GT(pictures, 3);
+    EXPECT_GT(texts, 0);
+    EXPECT_TRUE(k.page.failures.empty());
+    // Nothing moved: no frame is drawn again.
+    k.frames(1);
+    k.game->frame(0);
+    std::size_t drawn = k.page.frames.size();
+    k.game->frame(0);
+    EXPECT_EQ(k.page.frames.size(), drawn);
+}
+
+TEST(WebGame, ATapThroughTheLetterboxPressesTheButtonAndOneOnTheBarsDoesNothing) {
+    // A wide output: the title's canvas sits between bars left and right.
+    WebGameKit k(2400, 1136);
+    std::string at = k.game->findButton("TitleMgr", "PushBtn", "NEWGAME");
+    ASSERT_FALSE(at.empty());
+    ASSERT_TRUE(k.game->findButton("TitleMgr", "PushBtn", "S_START").empty());
+    // The same height on the left bar.
+    k.tapAt(10, std::stof(at.substr(at.find(',') + 1)));
+    EXPECT_TRUE(k.game->findButton("TitleMgr", "PushBtn", "S_START").empty());
+    k.tap(at);
+    k.frames(30);
+    EXPECT_FALSE(k.game->findButton("TitleMgr", "PushBtn", "S_START").empty()) << "the story did not open";
+}
+
+TEST(WebGame, PageKeysPlayTheGameTurnsStepsBackAndEachDigitItsOwnSlot) {
+    // A game with a full bar, stored as the page keeps it.
+    WebGameKit k(1170, 2532,
+                 {{"mizunagi:INIT", "i:1"},
+                  {"mizunagi:FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
+                  {"mizunagi:ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
+                  {"mizunagi:HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
+    k.tap(k.game->findButton("TitleMgr", "PushBtn", "LOADGAME"));
+    k.frames(120);  // the fade to the game and its fade-in
+    ASSERT_EQ(stateOf(*k.game)["room"], "A");
+    struct Step {
+        int code;
+        const char* field;
+        nlohmann::json want;
+    };
+    const std::vector<Step> steps = {
+        {kPageKeyRight, "room", "B"},       {kPageKeyLeft, "room", "A"},        {kPageKeyLeft, "room", "D"},
+        {kPageKeyRight, "room", "A"},       {kPageKeyItem1, "selected", 0},     {kPageKeyItem1 + 3, "selected", 3},
+        {kPageKeyItem1 + 5, "selected", 5}, {kPageKeyItem1 + 1, "selected", 1}, {99, "selected", 1},
+    };
+    for (const Step& s : steps) {
+        k.game->key(s.code);
+        k.frames(10);
+        EXPECT_EQ(stateOf(*k.game)[s.field], s.want) << "after key " << s.code;
+    }
+    k.game->key(kPageKeyEscape);
+    k.frames(10);
+    EXPECT_EQ(stateOf(*k.game)["windows"]["setting"], true);
+    // A paused page takes no keys.
+    k.game->key(kPageKeyEscape);
+    k.frames(10);
+    k.game->pause(true);
+    k.game->key(kPageKeyRight);
+    k.game->pause(false);
+    k.frames(10);
+    EXPECT_EQ(stateOf(*k.game)["room"], "A");
+}
