@@ -9,6 +9,7 @@
 #     ending      the ending and the review prompt                 -> services, data
 #     core        the game scene and its windows                   -> services, data
 #     rooms       the rooms                                        -> core, services, data
+#                 (of core only RoomHost.h and RoomRootMgr.h: what a room may ask of the game)
 #     game        the list of every controller                     -> every floor of the game
 #   backends/NAME                             includes platform, backends/NAME and backends/ads
 #                                             (the house ads, which the window and the page both show)
@@ -36,6 +37,7 @@ set(below_ending services data)
 set(below_core services data)
 set(below_rooms core services data)
 set(below_game rooms core ending title services data)
+set(rooms_see_of_core core/RoomHost.h core/RoomRootMgr.h)
 
 # The layer a path under src/ belongs to: platform, a floor of the game, backends/NAME, app or
 # "" (none).
@@ -108,7 +110,10 @@ foreach(rel IN LISTS files)
         continue()
       endif()
       if(from IN_LIST game_dirs AND to IN_LIST below_${from})
-        continue()
+        if(NOT (from STREQUAL "rooms" AND to STREQUAL "core") OR resolved IN_LIST rooms_see_of_core)
+          continue()
+        endif()
+        set(to "core: a room sees the game through core/RoomHost.h")
       endif()
       if(from MATCHES "^backends/" AND to STREQUAL "backends/ads")
         continue()

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/RoomHost.h"
 #include "platform/Ads.h"
 #include "platform/Controller.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "core/RoomHost.h"
 
 namespace mz {
 
@@ -20,14 +22,8 @@ class RoomRootMgr;
 class SoundMgr;
 class TimeMgr;
 
-class GameMgr : public Controller {
+class GameMgr : public Controller, public RoomHost {
 public:
-    static constexpr int UPDATE_NO = 0;
-    static constexpr int UPDATE_GET = 1;
-    static constexpr int UPDATE_USE = 2;
-    static constexpr int UPDATE_GET_SILENT = 3;
-    static constexpr int UPDATE_GET_SILENT_A = 4;
-    static constexpr int UPDATE_USE_A = 5;
 
     // Scene data and progress, as the rooms read them.
     int partsCount = 0;
@@ -110,26 +106,29 @@ public:
     bool command(const Command& c) override;
 
     // Progress.
-    bool updateValue(const std::string& key, int value);
-    void updateFlg(const std::string& key, int value);
+    bool updateValue(const std::string& key, int value) override;
+    void updateFlg(const std::string& key, int value) override;
     void updateHint(const std::string& key, int value, bool isSave);
-    bool isHaving() const;
+    bool isHaving() const override;
+    int itemState(const std::string& key) const override;
+    int flagValue(const std::string& key) const override;
+    bool hintsShown() const override { return hintMode == 1; }
 
     // Navigation and the message line.
     void showNextRoom();
     void PushRootBtn(int index);
-    void PushRoomBtn(const std::string& str);
+    void PushRoomBtn(const std::string& str) override;
     void showBackRoom();
-    void showMessage(const std::string& message);
+    void showMessage(const std::string& message) override;
 
     // Inventory.
     void PushItemBtn(int index);
-    bool isSelected(const std::string& need) const;
+    bool isSelected(const std::string& need) const override;
     void PushItemDetail();
 
     // Hints and the rewarded video.
-    void showHint(const std::string& message);
-    void showHintSp(const std::string& message, const std::string& index);
+    void showHint(const std::string& message) override;
+    void showHintSp(const std::string& message, const std::string& index) override;
     void showAd();
     void CreateAndLoadRewardedAd();
     void HandleRewardedAdLoaded();
@@ -140,14 +139,14 @@ public:
 
     // Screen, settings and scene flow.
     void setDisplay();
-    void setSousaFlg(bool flg);
+    void setSousaFlg(bool flg) override;
     bool getSousaFlg() const { return sousaFlg; }
     void PushSettingBtn(int index);
     void PushLogBtn(int index);
-    void endAnimation();
-    void futonFade();
-    void playSE(int id);
-    void stopSE(int id);
+    void endAnimation() override;
+    void futonFade() override;
+    void playSE(int id) override;
+    void stopSE(int id) override;
 
     // For tools and tests.
     std::string currentRoomKey() const;
