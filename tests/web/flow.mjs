@@ -2,7 +2,11 @@
 // does on a phone, from the first tap on the title to the ending's buttons, plus the page's
 // phone rules. Each step is a named test; a step the engine cannot run says why and is
 // reported as skipped.
+import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const stories = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scripts');
 
 export class Failure extends Error {}
 export class Skip extends Error {}
@@ -358,6 +362,13 @@ export function phoneFlow({ url, server, outDir, engine }) {
       check(JSON.stringify(lines) === JSON.stringify(want), `「${text}」 in ${em} em broke as ${JSON.stringify(lines)}`);
     }
     await page.run(() => { const n = document.getElementById('notice'); n.hidden = true; n.style.width = ''; });
+  }, true);
+
+  step('script bridge: a write refused before a restart is gone after it, as on the desktop', async (page) => {
+    await started(page);
+    const text = fs.readFileSync(path.join(stories, 'save_refused_restart.txt'), 'utf8');
+    const r = await page.run((t) => globalThis.mizunagiRunScript(t), text);
+    check(r && r.exitCode === 0, 'save_refused_restart.txt: ' + (r ? `exit ${r.exitCode}: ${r.output.trim()}` : 'no answer'));
   }, true);
 
   step('landscape: a phone asks to be held upright over the letterboxed game; a desktop keeps the letterbox', async (page, can) => {
