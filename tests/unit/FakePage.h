@@ -19,13 +19,15 @@ public:
     // Pictures by name; any other has arrived as `others` says (w = 0: still on its way).
     std::map<std::string, PagePicture> pictures;
     PagePicture others{-1, 64, 64};
-    // The storage; write number `failAt` (counted from 1 over the page's life) fails with
-    // `failWith`, as a write that meets a full quota.
+    // The storage (key -> stored value) and its transactions: each write is a transaction that
+    // the test ends with finish(); transaction number `failAt` (counted from 1 over the page's
+    // life) fails with `failWith`, as one that meets a full quota, and keeps nothing.
     std::map<std::string, std::string> storage;
     bool storageUsable = true;
     int failAt = 0;
     PageStorage failWith = PageStorage::Full;
     int writes = 0;
+    std::map<int, StorageChanges> open;  // transactions begun and not ended, by number
 
     std::vector<std::vector<PageDrawOp>> frames;  // every frame drawn, decoded
     std::set<int> blocks;                         // text blocks the page holds now
@@ -71,20 +73,27 @@ public:
     void voiceStop(int, double) override {}
     void audioPause(bool) override {}
 
-    bool storageLoad(const std::string& prefix, std::map<std::string, std::string>& out) override {
+    bool storageLoad(std::vector<std::pair<std::string, std::string>>& out) override {
         if (!storageUsable) return false;
-        for (const auto& [k, v] : storage)
-            if (k.compare(0, prefix.size(), prefix) == 0) out[k.substr(prefix.size())] = v;
+        for (const auto& kv : storage) out.push_back(kv);
         return true;
     }
-    PageStorage storageSet(const std::string& key, const std::string& value) override {
-        if (PageStorage r = write(); r != PageStorage::Done) return r;
-        storage[key] = value;
-        return PageStorage::Done;
+    int storageWrite(const StorageChanges& changes) override {
+        if (!storageUsable) return 0;
+        open[++writes] = changes;
+        return writes;
     }
-    PageStorage storageRemove(const std::string& key) override {
-        if (PageStorage r = write(); r != PageStorage::Done) return r;
-        storage.erase(key);
+    // Ends transaction `id` as the browser does: all of it stored, or (the failing one) none.
+    PageStorage finish(int id) {
+        auto it = open.find(id);
+        if (it == open.end()) return PageStorage::Unusable;
+        StorageChanges changes = std::move(it->second);
+        open.erase(it);
+        if (id == failAt) return failWith;
+        for (const auto& [k, v] : changes) {
+            if (v) storage[k] = *v;
+            else storage.erase(k);
+        }
         return PageStorage::Done;
     }
 
@@ -100,12 +109,6 @@ public:
     }
 
 private:
-    PageStorage write() {
-        ++writes;
-        if (!storageUsable) return PageStorage::Unusable;
-        if (writes == failAt) return failWith;
-        return PageStorage::Done;
-    }
     std::map<std::string, int> ids_;
     std::set<int> handedOut_;
 };

@@ -128,63 +128,117 @@ namespace {
 
 // A stored setting as the page keeps it.
 std::string stored(const FakePage& page, const std::string& key) {
-    auto it = page.storage.find(std::string(LocalStorageStore::kPrefix) + key);
+    auto it = page.storage.find(key);
     return it == page.storage.end() ? "(none)" : it->second;
+}
+
+// Ends every transaction the page has open, in order, and tells the store.
+void finishAll(FakePage& page, BrowserStore& store) {
+    while (!page.open.empty()) {
+        int id = page.open.begin()->first;
+        store.finished(id, page.finish(id));
+    }
 }
 
 }  // namespace
 
-TEST(WebPrefs, AFailedBatchLeavesTheStorageAsItWasWhereverItFails) {
+TEST(WebPrefs, AFailedTransactionLeavesTheStorageAsItWasAndItsKeysGoAgainWholeWithTheNextWrite) {
     const std::map<std::string, std::string> before = {
-        {"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:C", "i:3"}, {"other:X", "s:not ours"}};
+        {"A", "i:1"}, {"B", "s:bee"}, {"C", "i:3"}, {"other app", "s:not ours"}};
     struct Case {
         const char* name;
         std::vector<PrefChange> batch;
+        std::map<std::string, std::string> after;  // once the next write has gone through
     };
     const std::vector<Case> cases = {
-        {"sets", {PrefChange::set("A", 10), PrefChange::set("D", std::string("new")), PrefChange::set("B", 20)}},
+        {"sets",
+         {PrefChange::set("A", 10), PrefChange::set("D", std::string("new")), PrefChange::set("B", 20)},
+         {{"A", "i:10"}, {"B", "i:20"}, {"C", "i:3"}, {"D", "s:new"}, {"Z", "i:1"}, {"other app", "s:not ours"}}},
         {"sets and deletes",
-         {PrefChange::erase("A"), PrefChange::set("C", 30), PrefChange::erase("B"), PrefChange::set("A", 11)}},
-        {"a clear, then sets", {PrefChange::clear(), PrefChange::set("E", 5), PrefChange::set("A", 12)}},
+         {PrefChange::erase("A"), PrefChange::set("C", 30), PrefChange::erase("B"), PrefChange::set("A", 11)},
+         {{"A", "i:11"}, {"C", "i:30"}, {"Z", "i:1"}, {"other app", "s:not ours"}}},
+        {"a clear, then sets",
+         {PrefChange::clear(), PrefChange::set("E", 5), PrefChange::set("A", 12)},
+         {{"A", "i:12"}, {"E", "i:5"}, {"Z", "i:1"}, {"other app", "s:not ours"}}},
     };
     for (const Case& c : cases) {
-        // Each write of the batch in turn is the one the storage refuses.
-        for (int failAt = 1;; ++failAt) {
-            FakePage page;
-            page.storage = before;
-            LocalStorageStore store(page);
-            const auto read = store.all();
-            page.writes = 0;
-            page.failAt = failAt;
-            SaveResult r = store.apply(c.batch);
-            if (r.ok()) {
-                EXPECT_GT(failAt, 1) << c.name << ": a batch that never failed";
-                break;
-            }
-            EXPECT_EQ(r.problem, SaveProblem::Full) << c.name;
-            EXPECT_EQ(page.storage, before) << c.name << ", write " << failAt << " refused";
-            EXPECT_EQ(store.all(), read) << c.name << ", write " << failAt << " refused";
-            ASSERT_LT(failAt, 20) << c.name;
-        }
+        FakePage page;
+        page.storage = before;
+        BrowserStore store(page);
+        page.failAt = 1;
+        EXPECT_TRUE(store.apply(c.batch).ok()) << c.name << ": handed over, not yet known to fail";
+        EXPECT_TRUE(store.unsettled()) << c.name;
+        finishAll(page, store);
+        EXPECT_EQ(page.storage, before) << c.name << ": the failed transaction kept a part";
+        std::optional<SaveResult> late = store.settled();
+        ASSERT_TRUE(late) << c.name;
+        EXPECT_EQ(late->problem, SaveProblem::Full) << c.name;
+        EXPECT_TRUE(store.unsettled()) << c.name;
+        // Known to be failing: the next write says so, and takes the failed keys with it.
+        EXPECT_EQ(store.apply({PrefChange::set("Z", 1)}).problem, SaveProblem::Full) << c.name;
+        finishAll(page, store);
+        EXPECT_EQ(page.storage, c.after) << c.name;
+        late = store.settled();
+        ASSERT_TRUE(late) << c.name;
+        EXPECT_TRUE(late->ok()) << c.name;
+        EXPECT_FALSE(store.unsettled()) << c.name;
     }
 }
 
-TEST(WebPrefs, ABatchThatGoesThroughIsStoredAndReadBackByTheNextVisit) {
+TEST(WebPrefs, ABatchThatGoesThroughIsStoredAndReadBackByTheNextVisitPastEntriesNotOurs) {
     FakePage page;
-    page.storage = {{"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:BAD", "x:damaged"}};
+    const std::map<std::string, std::string> foreign = {
+        {"", "x"}, {std::string(1, '\0'), "y"}, {"other app", "s:z"}, {"NUL", std::string("s:a\0b", 5)}};
+    page.storage = foreign;
+    page.storage.insert({{"A", "i:1"}, {"B", "s:bee"}, {"BAD", "x:damaged"}});
     {
-        LocalStorageStore store(page);
+        BrowserStore store(page);
         EXPECT_FALSE(store.get("BAD")) << "a damaged value reads as absent";
+        EXPECT_FALSE(store.get("NUL")) << "a value with a NUL reads as absent";
+        EXPECT_EQ(store.all().size(), 2u) << "entries not ours were read";
         ASSERT_TRUE(store.apply({PrefChange::set("A", -7), PrefChange::erase("B"), PrefChange::set("C", std::string("湯:のみ"))})
                         .ok());
+        EXPECT_EQ(page.open.size(), 1u) << "one batch, one transaction";
+        finishAll(page, store);
+        ASSERT_TRUE(store.apply({PrefChange::clear()}).ok());
+        ASSERT_TRUE(store.apply({PrefChange::set("A", -7), PrefChange::set("C", std::string("湯:のみ"))}).ok());
+        finishAll(page, store);
     }
     EXPECT_EQ(stored(page, "A"), "i:-7");
     EXPECT_EQ(stored(page, "B"), "(none)");
     EXPECT_EQ(stored(page, "C"), "s:湯:のみ");
-    LocalStorageStore again(page);
+    EXPECT_EQ(stored(page, "BAD"), "x:damaged") << "an entry the game never wrote is left as it is";
+    for (const auto& [k, v] : foreign) EXPECT_EQ(stored(page, k), v) << "a foreign entry was changed";
+    BrowserStore again(page);
     EXPECT_EQ(again.get("A"), PrefValue(-7));
     EXPECT_EQ(again.get("C"), PrefValue(std::string("湯:のみ")));
     EXPECT_FALSE(again.get("B"));
+}
+
+TEST(WebPrefs, AWriteCountsAsStoredOnlyOnceItsTransactionHasCompleted) {
+    FakePage page;
+    WebPrefs prefs(page);
+    prefs.setInt("INIT", 1);
+    EXPECT_TRUE(prefs.hasUnsaved()) << "stored before the transaction ended";
+    prefs.browserStore().finished(1, page.finish(1));
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::None);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    // A transaction that fails is told as on the desktop; the next pause sends it again.
+    page.failAt = 2;
+    prefs.setInt("X", 4);
+    prefs.browserStore().finished(2, page.finish(2));
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Failed);
+    EXPECT_EQ(prefs.problem(), SaveProblem::Full);
+    EXPECT_EQ(prefs.getInt("X", 0), 4) << "the game lost the value for the visit";
+    EXPECT_TRUE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "(none)");
+    prefs.flush();
+    ASSERT_EQ(page.open.size(), 1u) << "the pause sent nothing again";
+    const int again = page.open.begin()->first;
+    prefs.browserStore().finished(again, page.finish(again));
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Recovered);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "i:4");
 }
 
 TEST(WebPrefs, StorageThatCannotBeUsedIsReportedAndTheGameKeepsItsValuesForTheVisit) {
@@ -378,10 +432,10 @@ TEST(WebGame, ATapThroughTheLetterboxPressesTheButtonAndOneOnTheBarsDoesNothing)
 TEST(WebGame, PageKeysPlayTheGameTurnsStepsBackAndEachDigitItsOwnSlot) {
     // A game with a full bar, stored as the page keeps it.
     WebGameKit k(1170, 2532,
-                 {{"mizunagi:INIT", "i:1"},
-                  {"mizunagi:FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
-                  {"mizunagi:ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
-                  {"mizunagi:HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
+                 {{"INIT", "i:1"},
+                  {"FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
+                  {"ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
+                  {"HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
     k.tap(k.game->findButton("TitleMgr", "PushBtn", "LOADGAME"));
     k.frames(120);  // the fade to the game and its fade-in
     ASSERT_EQ(stateOf(*k.game)["room"], "A");
