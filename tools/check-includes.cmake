@@ -9,12 +9,15 @@
 #     ending      the ending and the review prompt                 -> services, data
 #     core        the game scene and its windows                   -> services, data
 #     rooms       the rooms                                        -> core, services, data
+#                 (of core only RoomHost.h and RoomRootMgr.h: what a room may ask of the game)
 #     game        the list of every controller                     -> every floor of the game
 #   backends/NAME                             includes platform, backends/NAME and backends/ads
 #                                             (the house ads, which the window and the page both show)
 #   app                                       includes anything
 # The outside libraries belong to their backend: SDL and fontconfig to backends/sdl, SQLite to
-# backends/sqlite, Emscripten to backends/web; only that backend and app include them.
+# backends/sqlite; only that backend and app include them. Emscripten's headers belong to the
+# page interface alone (backends/web/BrowserPage.cpp), the one place where the wasm and the
+# page meet: no other file, not even app, includes them.
 cmake_minimum_required(VERSION 3.20)
 if(NOT SRC)
   set(SRC "${CMAKE_CURRENT_LIST_DIR}/../src")
@@ -34,6 +37,7 @@ set(below_ending services data)
 set(below_core services data)
 set(below_rooms core services data)
 set(below_game rooms core ending title services data)
+set(rooms_see_of_core core/RoomHost.h core/RoomRootMgr.h)
 
 # The layer a path under src/ belongs to: platform, a floor of the game, backends/NAME, app or
 # "" (none).
@@ -54,8 +58,6 @@ function(owner_of header out)
     set(${out} backends/sdl PARENT_SCOPE)
   elseif(header MATCHES "^sqlite3")
     set(${out} backends/sqlite PARENT_SCOPE)
-  elseif(header MATCHES "^emscripten")
-    set(${out} backends/web PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
@@ -64,9 +66,10 @@ endfunction()
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.hpp" "${SRC}/*.cpp" "${SRC}/*.inc")
 list(SORT files)
 set(problems 0)
+set(page_file "backends/web/BrowserPage.cpp")
 foreach(rel IN LISTS files)
   layer_of("${rel}" from)
-  if(from STREQUAL "" OR from STREQUAL "app")
+  if(from STREQUAL "")
     continue()
   endif()
   get_filename_component(dir "${rel}" DIRECTORY)
@@ -79,7 +82,15 @@ foreach(rel IN LISTS files)
     endif()
     set(kind "${CMAKE_MATCH_1}")
     set(target "${CMAKE_MATCH_2}")
-    if(kind STREQUAL "<")
+    if(kind STREQUAL "<" AND target MATCHES "^emscripten")
+      if(rel STREQUAL page_file)
+        continue()
+      endif()
+      set(shown "<${target}>")
+      set(to "only ${page_file}")
+    elseif(from STREQUAL "app")
+      continue()  # the app includes anything else
+    elseif(kind STREQUAL "<")
       owner_of("${target}" to)
       if(to STREQUAL "" OR to STREQUAL from)
         continue()
@@ -99,7 +110,10 @@ foreach(rel IN LISTS files)
         continue()
       endif()
       if(from IN_LIST game_dirs AND to IN_LIST below_${from})
-        continue()
+        if(NOT (from STREQUAL "rooms" AND to STREQUAL "core") OR resolved IN_LIST rooms_see_of_core)
+          continue()
+        endif()
+        set(to "core: a room sees the game through core/RoomHost.h")
       endif()
       if(from MATCHES "^backends/" AND to STREQUAL "backends/ads")
         continue()

@@ -71,6 +71,18 @@
   // under it is not drawn).
   const opaqueNames = new Set(site.opaque || []);
   const uniformColours = new Map(Object.entries(site.uniform || {}));
+  // The page's poster (index.html) is already on its way: it is that picture, not a second fetch.
+  const poster = document.getElementById('poster');
+  function posterFor(name) { return poster && poster.dataset.picture === name ? poster : null; }
+  // The canvas over it shows once the poster has been on the screen (a picture never painted is
+  // no page's largest paint), two frames after it loaded. The poster stays in the page, under the
+  // canvas: a picture taken out would no longer count as the largest paint.
+  const posterShown = !poster ? Promise.resolve() : new Promise((resolve) => {
+    const frames = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
+    if (poster.complete) frames();
+    else { poster.addEventListener('load', frames); poster.addEventListener('error', resolve); }
+  });
+  function showCanvas() { posterShown.then(() => canvas.classList.remove('waiting')); }
   function loadPicture(name) {
     let id = pics.ids.get(name);
     if (id === undefined) {
@@ -83,7 +95,8 @@
       pics.uniform[id] = uniformColours.has(name) ? uniformColours.get(name) : -1;
     }
     if (pics.img[id] || pics.waiting.has(id)) return pics.waiting.get(id) || Promise.resolve();
-    const img = new Image();
+    const own = posterFor(name);
+    const img = own || new Image();
     img.decoding = 'async';
     const p = new Promise((resolve) => {
       img.onload = () => {
@@ -100,7 +113,8 @@
       img.onerror = () => { pics.waiting.delete(id); console.error('mizunagi: no picture ' + name); resolve(); };
     });
     pics.waiting.set(id, p);
-    img.src = 'images/' + name + '.png';
+    if (!own) img.src = 'images/' + name + '.png';
+    else if (img.complete) (img.naturalWidth ? img.onload : img.onerror)();
     return p;
   }
   function loadPictures(names, onStep) {
@@ -646,10 +660,13 @@
     const m = site.fontMetrics;
     const code = Module._mz_start(w, h, m.ascent, m.descent, m.lineGap);
     if (code !== 0) return;
+    // Loading the scene and drawing it are two tasks: neither holds the page for long.
+    await new Promise((resolve) => setTimeout(resolve, 0));
     started = true;
     if (hidden) Module._mz_pause(1);
     Module._mz_frame(0);  // the title's first frame at once
     performance.mark('mizunagi-first-frame');
+    showCanvas();
     MZ.started = true;
     last = performance.now();
     wake();

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/RoomHost.h"
 #include "platform/Ads.h"
 #include "platform/Controller.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "core/RoomHost.h"
 
 namespace mz {
 
@@ -20,14 +22,84 @@ class RoomRootMgr;
 class SoundMgr;
 class TimeMgr;
 
-class GameMgr : public Controller {
+class GameMgr : public Controller, public RoomHost {
 public:
-    static constexpr int UPDATE_NO = 0;
-    static constexpr int UPDATE_GET = 1;
-    static constexpr int UPDATE_USE = 2;
-    static constexpr int UPDATE_GET_SILENT = 3;
-    static constexpr int UPDATE_GET_SILENT_A = 4;
-    static constexpr int UPDATE_USE_A = 5;
+    static constexpr int TEXT_STANDARD = 0;
+    static constexpr int TEXT_LARGE = 1;
+    static constexpr std::size_t LOG_SIZE = 5;
+
+    void bind(Binder& b) override;
+    void validate(SceneCheck& check) override;
+    void awake() override;
+    void start() override;
+    void tick(float dt) override;
+    void describe(nlohmann::json& state) const override;
+    // The arrows, the item slots and Escape, pressed as a tap would press their buttons.
+    bool command(const Command& c) override;
+
+    // Progress.
+    bool updateValue(const std::string& key, int value) override;
+    void updateFlg(const std::string& key, int value) override;
+    void updateHint(const std::string& key, int value, bool isSave);
+    bool isHaving() const override;
+    int itemState(const std::string& key) const override;
+    int flagValue(const std::string& key) const override;
+    bool hintsShown() const override { return hintMode == 1; }
+
+    // Navigation and the message line.
+    void showNextRoom();
+    void PushRootBtn(int index);
+    void PushRoomBtn(const std::string& str) override;
+    void showBackRoom();
+    void showMessage(const std::string& message) override;
+
+    // Inventory.
+    void PushItemBtn(int index);
+    bool isSelected(const std::string& need) const override;
+    void PushItemDetail();
+
+    // Hints and the rewarded video.
+    void showHint(const std::string& message) override;
+    void showHintSp(const std::string& message, const std::string& index) override;
+    void showAd();
+    void CreateAndLoadRewardedAd();
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad();
+    void HandleRewardedAdFailedToShow();
+    void HandleUserEarnedReward();
+    void HandleRewardedAdClosed();
+
+    // Screen, settings and scene flow.
+    void setDisplay();
+    void setSousaFlg(bool flg) override;
+    bool getSousaFlg() const { return sousaFlg; }
+    void PushSettingBtn(int index);
+    void PushLogBtn(int index);
+    void endAnimation() override;
+    void futonFade() override;
+    void playSE(int id) override;
+    void stopSE(int id) override;
+
+    // For tools and tests.
+    const std::array<std::string, 6>& having() const { return havingArray; }
+    int selectedSlot() const { return selItemIndex; }
+    struct Arrows {
+        View* left;
+        View* right;
+        View* back;
+    };
+    Arrows arrows() const { return {buttonL, buttonR, buttonB}; }
+    std::string currentRoomKey() const;
+    bool hasRoom(const std::string& key) const { return roomDictionary.count(key) > 0; }
+    RoomRootMgr* room(const std::string& key) const;
+    bool arrowsShown() const;
+    float fittedHeight() const { return screenHeight; }
+    const std::string& pendingHintText() const { return adMessage; }
+
+private:
+    // Tests look inside through GameProbe (tests/unit/GameProbe.h).
+    friend struct GameProbe;
+
 
     // Scene data and progress, as the rooms read them.
     int partsCount = 0;
@@ -78,9 +150,6 @@ public:
     std::string hintIndex;
 
     // Reading aids: text size, messages that wait, the message log and the sound captions.
-    static constexpr int TEXT_STANDARD = 0;
-    static constexpr int TEXT_LARGE = 1;
-    static constexpr std::size_t LOG_SIZE = 5;
     int textSize = TEXT_STANDARD;
     bool keepMessage = false;
     bool soundCaption = false;
@@ -100,64 +169,7 @@ public:
     View* captionTonari = nullptr;
 
     // Controller lifecycle.
-    void bind(Binder& b) override;
-    void validate(SceneCheck& check) override;
-    void awake() override;
-    void start() override;
-    void tick(float dt) override;
-    void describe(nlohmann::json& state) const override;
-    // The arrows, the item slots and Escape, pressed as a tap would press their buttons.
-    bool command(const Command& c) override;
 
-    // Progress.
-    bool updateValue(const std::string& key, int value);
-    void updateFlg(const std::string& key, int value);
-    void updateHint(const std::string& key, int value, bool isSave);
-    bool isHaving() const;
-
-    // Navigation and the message line.
-    void showNextRoom();
-    void PushRootBtn(int index);
-    void PushRoomBtn(const std::string& str);
-    void showBackRoom();
-    void showMessage(const std::string& message);
-
-    // Inventory.
-    void PushItemBtn(int index);
-    bool isSelected(const std::string& need) const;
-    void PushItemDetail();
-
-    // Hints and the rewarded video.
-    void showHint(const std::string& message);
-    void showHintSp(const std::string& message, const std::string& index);
-    void showAd();
-    void CreateAndLoadRewardedAd();
-    void HandleRewardedAdLoaded();
-    void HandleRewardedAdFailedToLoad();
-    void HandleRewardedAdFailedToShow();
-    void HandleUserEarnedReward();
-    void HandleRewardedAdClosed();
-
-    // Screen, settings and scene flow.
-    void setDisplay();
-    void setSousaFlg(bool flg);
-    bool getSousaFlg() const { return sousaFlg; }
-    void PushSettingBtn(int index);
-    void PushLogBtn(int index);
-    void endAnimation();
-    void futonFade();
-    void playSE(int id);
-    void stopSE(int id);
-
-    // For tools and tests.
-    std::string currentRoomKey() const;
-    bool hasRoom(const std::string& key) const { return roomDictionary.count(key) > 0; }
-    RoomRootMgr* room(const std::string& key) const;
-    bool arrowsShown() const;
-    float fittedHeight() const { return screenHeight; }
-    const std::string& pendingHintText() const { return adMessage; }
-
-private:
     void initSetUp();
     void stopMessage();
     void saveTime();

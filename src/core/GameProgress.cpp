@@ -67,6 +67,16 @@ void GameMgr::initSetUp() {
     showNextRoom();
 }
 
+int GameMgr::itemState(const std::string& key) const {
+    auto it = itemDic.find(key);
+    return it == itemDic.end() ? 0 : it->second;
+}
+
+int GameMgr::flagValue(const std::string& key) const {
+    auto it = flgDic.find(key);
+    return it == flgDic.end() ? 0 : it->second;
+}
+
 bool GameMgr::isHaving() const {
     for (auto& s : havingArray)
         if (s.empty()) return true;

@@ -1,6 +1,6 @@
 #include "core/RoomRootMgr.h"
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 
 namespace mz {

@@ -6,12 +6,12 @@
 
 namespace mz {
 
-class GameMgr;
+class RoomHost;
 class Binder;
 
 class RoomRootMgr : public Controller {
 public:
-    GameMgr* mgr = nullptr;
+    RoomHost* mgr = nullptr;  // the game scene's controller, as far as a room may use it
     std::string roomStr;
     std::string leftRoomStr;
     std::string rightRoomStr;

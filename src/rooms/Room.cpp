@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Assets.h"
 #include "platform/Binder.h"
 #include "rooms/common/Nesting.h"
@@ -176,7 +176,7 @@ bool Room::openDoor(const std::string& event) {
     for (const DoorRow& d : table_.doors) {
         if (d.group != opened->group) continue;
         bool on = &d == opened;
-        show(element(d.closed), !on);
+        show(element(d.closed), !on && holds(d.unlock));  // a locked side stays out of reach
         show(element(d.open), on);
         if (on)
             if (View* pic = element(d.picture)) pic->setSprite(d.sprite);
@@ -193,7 +193,7 @@ bool Room::use(const std::string& event) {
         if (!u.item.empty() && !mgr->isSelected(u.item)) continue;
         if (!holds(u.when)) continue;
         if (!u.sound.empty()) mgr->playSE(gameSoundId(u.sound));
-        if (!u.item.empty()) mgr->updateValue(u.item, GameMgr::UPDATE_USE);
+        if (!u.item.empty()) mgr->updateValue(u.item, RoomHost::UPDATE_USE);
         if (!u.flag.empty()) mgr->updateFlg(u.flag, u.flagValue);
         for (const std::string& f : u.hide) show(element(f), false);
         for (const std::string& f : u.show) show(element(f), true);
@@ -221,7 +221,7 @@ void Room::pushEvent(const std::string& str) {
 
 void Room::setHintMode() {
     for (int i = 0; i < int(hintBtns.size()); ++i)
-        if (View* btn = hintBtns[std::size_t(i)]) btn->setShown(mgr && mgr->hintMode == 1 && offersHint(i));
+        if (View* btn = hintBtns[std::size_t(i)]) btn->setShown(mgr && mgr->hintsShown() && offersHint(i));
 }
 
 const HintRow* Room::hintAt(int index) const {

@@ -444,7 +444,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   await ctx.close();
 });
 
-test('first frame: only what it shows is fetched, no pixel read; a tap waits for the rest of the title', async (browser, url) => {
+test('first frame: the poster, then the canvas in its place; only what it shows is fetched, no pixel read; a tap waits for the rest of the title', async (browser, url) => {
   const ctx = await browser.newContext(PHONE);
   await ctx.addInitScript(() => {
     globalThis.mzPixelReads = 0;
@@ -454,13 +454,48 @@ test('first frame: only what it shows is fetched, no pixel read; a tap waits for
       return read.apply(this, a);
     };
   });
-  // The story's pictures are held back until the test lets them through.
-  let release;
+  // The story's pictures are held back until the test lets them through, and the game itself
+  // until the page's own title picture has been looked at.
+  let release, go;
   const gate = new Promise((r) => { release = r; });
+  const runtime = new Promise((r) => { go = r; });
   await ctx.route('**/images/title/story/**', async (route) => { await gate; await route.continue(); });
+  await ctx.route('**/game.wasm', async (route) => { await runtime; await route.continue(); });
   const page = await ctx.newPage();
   await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('poster').complete);
+  await page.waitForTimeout(100);
+  const posterShot = await page.screenshot();
+  go();
   await started(page);
+  await page.waitForTimeout(100);
+  // The largest paint is the poster (a canvas never counts); the canvas takes its place where
+  // it was: between the logo and the buttons the pixels stay.
+  const lcp = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((l) => {
+    const e = l.getEntries().pop();
+    resolve(e && e.element ? e.element.id : null);
+  }).observe({ type: 'largest-contentful-paint', buffered: true })));
+  check(lcp === 'poster', `the largest contentful paint is ${lcp}, not the poster`);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('game')).visibility === 'visible', null,
+    { timeout: 2000 });
+  const drift = await page.evaluate(async ([a, b]) => {
+    const load = (u) => new Promise((res) => { const i = new Image(); i.onload = () => res(i); i.src = u; });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    const px = (img) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+      const x = c.getContext('2d'); x.drawImage(img, 0, 0); return x.getImageData(0, 0, c.width, c.height).data; };
+    const da = px(ia), db = px(ib), w = ia.width;
+    // Title units 300..680 of the 1136 under the logo, above the buttons, whole width.
+    const k = ia.width / 640, top = ia.height - 1136 * k;
+    let sum = 0, n = 0;
+    for (let y = Math.round(top + 300 * k); y < top + 680 * k; y += 3)
+      for (let x = 0; x < w; x += 3) {
+        const i = (y * w + x) * 4;
+        sum += Math.abs(da[i] - db[i]) + Math.abs(da[i + 1] - db[i + 1]) + Math.abs(da[i + 2] - db[i + 2]);
+        n += 3;
+      }
+    return sum / n;
+  }, ['data:image/png;base64,' + posterShot.toString('base64'), 'data:image/png;base64,' + (await page.screenshot()).toString('base64')]);
+  check(drift < 4, `the title picture moved or changed when the canvas took over (mean difference ${drift.toFixed(1)})`);
   const early = await page.evaluate(() => {
     const mark = performance.getEntriesByName('mizunagi-first-frame')[0].startTime;
     return performance.getEntriesByType('resource').filter((e) => e.startTime < mark)

@@ -1,7 +1,7 @@
 #include "rooms/a/RoomMgr_A_1_1_1.h"
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
@@ -40,7 +40,7 @@ Task RoomMgr_A_1_1_1::coinAnime(int kbn) {
     coinImg->setShown(false);
     co_await wait(1.0);
 
-    mgr->updateValue(kbn == 1 ? Const::ITEM_100YEN_NEW : Const::ITEM_100YEN, GameMgr::UPDATE_USE);
+    mgr->updateValue(kbn == 1 ? Const::ITEM_100YEN_NEW : Const::ITEM_100YEN, RoomHost::UPDATE_USE);
     coinBtn->setShown(true);
     input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn("A_1_1");

@@ -46,7 +46,7 @@ Task RoomMgr_A_2::waterAnime() {
     mgr->playSE(SoundMgr::GAME_FLOWER);
     showRose(1);
     mgr->showMessage("枯れちゃったぞ！何だこの水は・・・");
-    mgr->updateValue(Const::ITEM_WATER, GameMgr::UPDATE_USE);
+    mgr->updateValue(Const::ITEM_WATER, RoomHost::UPDATE_USE);
     mgr->updateFlg(Const::DATA_TONARI, 1);
 }
 

@@ -73,7 +73,7 @@ Task RoomMgr_B_1_1::sawAnime() {
     sawImg->setShown(false);
     tuboImg->setSprite(tuboAfterSp);
     remoteImg->setShown(true);
-    mgr->updateValue(Const::ITEM_SAW, GameMgr::UPDATE_USE);
+    mgr->updateValue(Const::ITEM_SAW, RoomHost::UPDATE_USE);
 }
 
 }  // namespace mz

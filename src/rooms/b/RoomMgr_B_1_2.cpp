@@ -43,7 +43,7 @@ void RoomMgr_B_1_2::pushEvent(const std::string& str) {
         switch (status) {
             case STATUS_PLAIN:
                 if (mgr->isSelected(Const::ITEM_HANDLE)) {
-                    mgr->updateValue(Const::ITEM_HANDLE, GameMgr::UPDATE_USE);
+                    mgr->updateValue(Const::ITEM_HANDLE, RoomHost::UPDATE_USE);
                     holeImg->setSprite(holeSp);
                     status = STATUS_HANDLE;
                     mgr->playSE(SoundMgr::GAME_HANDLE_SET);

@@ -65,7 +65,7 @@ void RoomMgr_B_1_2_1::pushEvent(const std::string& str) {
 Task RoomMgr_B_1_2_1::waterAnime() {
     InputLock input(*mgr);
     // The rod is spent first, so the bar always has room for the bottle.
-    mgr->updateValue(Const::ITEM_BOU, GameMgr::UPDATE_USE);
+    mgr->updateValue(Const::ITEM_BOU, RoomHost::UPDATE_USE);
     waterBtn->setShown(false);
     showWater(0);
     co_await wait(1.0);
@@ -77,7 +77,7 @@ Task RoomMgr_B_1_2_1::waterAnime() {
     co_await wait(1.0);
 
     waterImg->setShown(false);
-    mgr->updateValue(Const::ITEM_WATER, GameMgr::UPDATE_GET);
+    mgr->updateValue(Const::ITEM_WATER, RoomHost::UPDATE_GET);
 }
 
 }  // namespace mz

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "platform/Scene.h"
 #include "rooms/common/LockOpening.h"

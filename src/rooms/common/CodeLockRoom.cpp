@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "platform/SceneJson.h"
 #include "rooms/common/LockOpening.h"

@@ -1,13 +1,13 @@
 #include "rooms/common/InputLock.h"
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 
 namespace mz {
 
-InputLock::InputLock(GameMgr& mgr) : mgr_(&mgr) { mgr.setSousaFlg(false); }
+InputLock::InputLock(RoomHost& mgr) : mgr_(&mgr) { mgr.setSousaFlg(false); }
 
 InputLock& InputLock::operator=(InputLock&& o) noexcept {
-    GameMgr* old = mgr_;
+    RoomHost* old = mgr_;
     mgr_ = o.mgr_;
     o.mgr_ = nullptr;
     if (old && old != mgr_) old->setSousaFlg(true);  // the same game's lock stays closed
@@ -16,7 +16,7 @@ InputLock& InputLock::operator=(InputLock&& o) noexcept {
 
 void InputLock::release() {
     if (!mgr_) return;
-    GameMgr* mgr = mgr_;
+    RoomHost* mgr = mgr_;
     mgr_ = nullptr;
     mgr->setSousaFlg(true);
 }

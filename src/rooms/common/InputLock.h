@@ -7,12 +7,12 @@
 // so the game manager (early in the scene file) is still there when a room's token goes.
 namespace mz {
 
-class GameMgr;
+class RoomHost;
 
 class InputLock {
 public:
     InputLock() = default;
-    explicit InputLock(GameMgr& mgr);
+    explicit InputLock(RoomHost& mgr);
     ~InputLock() { release(); }
     InputLock(InputLock&& o) noexcept : mgr_(o.mgr_) { o.mgr_ = nullptr; }
     InputLock& operator=(InputLock&& o) noexcept;
@@ -23,7 +23,7 @@ public:
     bool held() const { return mgr_ != nullptr; }
 
 private:
-    GameMgr* mgr_ = nullptr;
+    RoomHost* mgr_ = nullptr;
 };
 
 }  // namespace mz

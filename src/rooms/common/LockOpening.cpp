@@ -1,6 +1,6 @@
 #include "rooms/common/LockOpening.h"
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Controller.h"
 #include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
@@ -8,7 +8,7 @@
 namespace mz {
 
 namespace {
-Task opens(GameMgr& mgr, LockOpening opening) {
+Task opens(RoomHost& mgr, LockOpening opening) {
     InputLock input(mgr);
     mgr.updateFlg(opening.flag, 1);  // stored before the wait: quitting now keeps it
     co_await wait(1.0);
@@ -18,7 +18,7 @@ Task opens(GameMgr& mgr, LockOpening opening) {
 }
 }  // namespace
 
-void lockTurned(Controller& lock, GameMgr& mgr, View* btns, bool solved, const LockOpening& opening) {
+void lockTurned(Controller& lock, RoomHost& mgr, View* btns, bool solved, const LockOpening& opening) {
     if (!solved) {
         mgr.playSE(SoundMgr::GAME_CHANGE);
         return;

@@ -7,7 +7,7 @@
 namespace mz {
 
 class Controller;
-class GameMgr;
+class RoomHost;
 class View;
 
 struct LockOpening {
@@ -17,6 +17,6 @@ struct LockOpening {
 };
 
 // `btns` holds the lock's buttons; `lock` runs the second's wait as its task.
-void lockTurned(Controller& lock, GameMgr& mgr, View* btns, bool solved, const LockOpening& opening);
+void lockTurned(Controller& lock, RoomHost& mgr, View* btns, bool solved, const LockOpening& opening);
 
 }  // namespace mz

@@ -1,21 +1,13 @@
 #pragma once
-// Reading the progress tables from a room without adding keys to them.
+// Reading the progress from a room that may not be bound to its game (a scene being checked).
 #include <string>
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 
 namespace mz {
 
-inline int itemState(const GameMgr* mgr, const std::string& key) {
-    if (!mgr) return 0;
-    auto it = mgr->itemDic.find(key);
-    return it == mgr->itemDic.end() ? 0 : it->second;
-}
+inline int itemState(const RoomHost* mgr, const std::string& key) { return mgr ? mgr->itemState(key) : 0; }
 
-inline int flagValue(const GameMgr* mgr, const std::string& key) {
-    if (!mgr) return 0;
-    auto it = mgr->flgDic.find(key);
-    return it == mgr->flgDic.end() ? 0 : it->second;
-}
+inline int flagValue(const RoomHost* mgr, const std::string& key) { return mgr ? mgr->flagValue(key) : 0; }
 
 }  // namespace mz

@@ -1,12 +1,12 @@
 #include "rooms/common/TakeItem.h"
 
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/View.h"
 
 namespace mz {
 
-bool takeItem(GameMgr& mgr, const std::string& key, View* picture) {
-    if (!mgr.updateValue(key, GameMgr::UPDATE_GET)) return false;
+bool takeItem(RoomHost& mgr, const std::string& key, View* picture) {
+    if (!mgr.updateValue(key, RoomHost::UPDATE_GET)) return false;
     if (picture) picture->setShown(false);
     return true;
 }

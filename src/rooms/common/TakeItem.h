@@ -5,9 +5,9 @@
 
 namespace mz {
 
-class GameMgr;
+class RoomHost;
 class View;
 
-bool takeItem(GameMgr& mgr, const std::string& key, View* picture);
+bool takeItem(RoomHost& mgr, const std::string& key, View* picture);
 
 }  // namespace mz

@@ -1,7 +1,7 @@
 #include "rooms/d/RoomMgr_D_1.h"
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "rooms/common/InputLock.h"
 #include "services/SoundMgr.h"
@@ -44,7 +44,7 @@ Task RoomMgr_D_1::keyAnime() {
     co_await wait(1.0);
 
     mgr->playSE(SoundMgr::GAME_DOOR);
-    mgr->updateValue(Const::ITEM_KEY, GameMgr::UPDATE_USE);
+    mgr->updateValue(Const::ITEM_KEY, RoomHost::UPDATE_USE);
     turning = false;
     input.release();  // before the move: PushRoomBtn ignores calls while locked
     mgr->PushRoomBtn("D");

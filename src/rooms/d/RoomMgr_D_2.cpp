@@ -1,7 +1,7 @@
 #include "rooms/d/RoomMgr_D_2.h"
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "rooms/common/InputLock.h"
 #include "rooms/common/RoomProgress.h"
@@ -55,13 +55,13 @@ void RoomMgr_D_2::pushEvent(const std::string& str) {
     }
     if (mgr->isSelected(Const::ITEM_OCHA_SET)) {
         flgS = true;
-        mgr->updateValue(Const::ITEM_OCHA_SET, GameMgr::UPDATE_USE);
+        mgr->updateValue(Const::ITEM_OCHA_SET, RoomHost::UPDATE_USE);
         showTable(flgY ? 1 : 0);
         mgr->playSE(SoundMgr::GAME_TEA_PUT);
         ochaImg->setShown(true);
     } else if (mgr->isSelected(Const::ITEM_YUNOMI)) {
         flgY = true;
-        mgr->updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_USE);
+        mgr->updateValue(Const::ITEM_YUNOMI, RoomHost::UPDATE_USE);
         mgr->playSE(SoundMgr::GAME_TEA_PUT);
         if (flgS && flgC) startTask(brewAnime());
         else showTable(flgS ? 1 : 4);
@@ -69,7 +69,7 @@ void RoomMgr_D_2::pushEvent(const std::string& str) {
     } else if (mgr->isSelected(Const::ITEM_OCHA_CAN) && itemState(mgr, Const::ITEM_OCHA_SET) == 2) {
         // The leaves want the teapot: the canister waits for the set to be on the table.
         flgC = true;
-        mgr->updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_USE);
+        mgr->updateValue(Const::ITEM_OCHA_CAN, RoomHost::UPDATE_USE);
         mgr->playSE(SoundMgr::GAME_TEA_PUT);
         if (flgS && flgY) startTask(brewAnime());
         else showTable(2);

@@ -1,7 +1,7 @@
 #include "rooms/e/RoomMgr_E_1_1.h"
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "platform/Binder.h"
 #include "rooms/common/LockOpening.h"
 #include "rooms/common/WheelLock.h"

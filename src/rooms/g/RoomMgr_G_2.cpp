@@ -1,7 +1,7 @@
 #include "rooms/g/RoomMgr_G_2.h"
 
 #include "data/Const.h"
-#include "core/GameMgr.h"
+#include "core/RoomHost.h"
 #include "data/StoredLists.h"
 #include "platform/Binder.h"
 #include "rooms/g/Shouji.h"

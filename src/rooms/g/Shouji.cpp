@@ -26,7 +26,7 @@ void writeShouji(Prefs& prefs, const std::vector<int>& panes) {
     prefs.setString(Const::KEY_SHOUJI, joinList(panes));
 }
 
-float outsideBrightness(const GameMgr* mgr) {
+float outsideBrightness(const RoomHost* mgr) {
     if (itemState(mgr, Const::ITEM_SAW) == 2) return 1.0f;
     if (flagValue(mgr, Const::DATA_PHONE) == 2) return 0.65f;
     return 0.25f;

@@ -6,7 +6,7 @@
 
 namespace mz {
 
-class GameMgr;
+class RoomHost;
 class Prefs;
 
 inline constexpr int kShoujiPanes = 20;
@@ -21,6 +21,6 @@ void writeShouji(Prefs& prefs, const std::vector<int>& panes);
 
 // The grey the outside picture is multiplied by: night until the call, dawn after it,
 // full morning once the saw has been used.
-float outsideBrightness(const GameMgr* mgr);
+float outsideBrightness(const RoomHost* mgr);
 
 }  // namespace mz

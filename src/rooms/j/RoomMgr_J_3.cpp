@@ -29,10 +29,7 @@ void RoomMgr_J_3::changeAction() {
 void RoomMgr_J_3::pushEvent(const std::string& str) {
     (void)str;  // the coin is the only thing to tap
     // Checked before the coin moves, so a full bar leaves it in the seam.
-    bool room = false;
-    for (const auto& slot : mgr->havingArray)
-        if (slot.empty()) room = true;
-    if (room) startTask(coinAnime());
+    if (mgr->isHaving()) startTask(coinAnime());
     else mgr->showMessage("これ以上持てないや。。。");
 }
 
@@ -43,7 +40,7 @@ Task RoomMgr_J_3::coinAnime() {
     mgr->playSE(SoundMgr::GAME_100YEN_GET);
     co_await wait(1.0);
 
-    mgr->updateValue(Const::ITEM_100YEN_NEW, GameMgr::UPDATE_GET);
+    mgr->updateValue(Const::ITEM_100YEN_NEW, RoomHost::UPDATE_GET);
     coinImg->setShown(false);
 }
 
