@@ -721,6 +721,8 @@ test('update while open: the open page finishes on its own files; the next start
     const got = await page.evaluate(async (f) => { const r = await fetch(f); return r.ok && (await r.blob()).size; }, late);
     check(got > 0, `the open page could not have ${late}, which the new release dropped`);
     check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === undefined), 'the open page runs the new build');
+    const said = [];
+    page.on('console', (m) => said.push(m.text()));
     await page.reload();
     if (!(await waitNewBuild(page))) {
       const why = await page.evaluate(async () => {
@@ -728,7 +730,7 @@ test('update while open: the open page finishes on its own files; the next start
         return JSON.stringify({ waiting: !!(reg && reg.waiting), active: reg && reg.active && reg.active.state,
           controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started, gate: document.getElementById('gate').hidden });
       }).catch((e) => String(e));
-      check(false, 'the next start still runs the old release: ' + why);
+      check(false, 'the next start still runs the old release: ' + why + '\n' + said.filter((t) => !/picture/.test(t)).join('\n'));
     }
     const after = await ownCaches(page);
     check(after.length === 1 && after[0].includes('-next '), `caches after the update: ${after}`);
