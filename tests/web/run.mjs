@@ -702,7 +702,7 @@ test('update while open: the open page finishes on its own files; the next start
   fs.cpSync(siteDir, copy, { recursive: true });
   const own = await serve(copy);
   const ctx = await browser.newContext(PHONE);
-  const page = await ctx.newPage();
+  let page = await ctx.newPage();
   try {
     await page.goto(own.url);
     await started(page);
@@ -721,16 +721,17 @@ test('update while open: the open page finishes on its own files; the next start
     const got = await page.evaluate(async (f) => { const r = await fetch(f); return r.ok && (await r.blob()).size; }, late);
     check(got > 0, `the open page could not have ${late}, which the new release dropped`);
     check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === undefined), 'the open page runs the new build');
-    const said = [];
-    page.on('console', (m) => said.push(m.text()));
-    await page.reload();
+    // The next start: the tab closed (a phone's system ends it), the game opened again.
+    await page.close();
+    page = await ctx.newPage();
+    await page.goto(own.url);
     if (!(await waitNewBuild(page))) {
       const why = await page.evaluate(async () => {
         const reg = await navigator.serviceWorker.getRegistration();
         return JSON.stringify({ waiting: !!(reg && reg.waiting), active: reg && reg.active && reg.active.state,
-          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started, gate: document.getElementById('gate').hidden });
+          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started });
       }).catch((e) => String(e));
-      check(false, 'the next start still runs the old release: ' + why + '\n' + said.filter((t) => !/picture/.test(t)).join('\n'));
+      check(false, 'the next start still runs the old release: ' + why);
     }
     const after = await ownCaches(page);
     check(after.length === 1 && after[0].includes('-next '), `caches after the update: ${after}`);
