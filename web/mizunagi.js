@@ -46,7 +46,7 @@
     }
     el.append(run);
   }
-  MZ.phrased = phrased;
+  MZ.notice = notice;
   let barShown = false, barTimer = 0;
   function progress(done, total) {
     barFill.style.width = Math.round((100 * done) / Math.max(1, total)) + '%';
