@@ -31,7 +31,7 @@ set(MZ_WEB_EXCEPTIONS -fwasm-exceptions CACHE STRING "C++ exceptions: -fwasm-exc
 target_link_options(mizunagi_web PRIVATE
   ${MZ_WEB_EXCEPTIONS} -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
-  "-sEXPORTED_FUNCTIONS=['_main','_mz_start','_mz_frame','_mz_pointer','_mz_key','_mz_pause','_mz_resize','_mz_redraw','_mz_run_script','_mz_find_button','_mz_state','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_main','_mz_start','_mz_frame','_mz_pointer','_mz_key','_mz_pause','_mz_resize','_mz_redraw','_mz_run_script','_mz_find_button','_mz_state','_mz_set_prefs','_mz_storage_done','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --preload-file ${MZ_WEB_VFS}@/assets)
 

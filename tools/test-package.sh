@@ -163,12 +163,15 @@ PY
   kill "$server"; wait "$server" 2>/dev/null || true
   [ "$served" -eq 1 ] || fail "the README's try-it server did not serve the page and game.wasm: $(cat "$tmp/readme-server.log")"
   [ "$listening" = "127.0.0.1:$port" ] || fail "the README's try-it server listens on $listening, not 127.0.0.1 only"
-  # The font subset keeps its licence fields (name IDs 13 and 14).
-  /usr/bin/python3 - "$site/font.woff2" <<'PY' || fail "the bundle's font lost its licence fields"
-import sys
+  # Every font subset keeps its licence fields (name IDs 13 and 14).
+  /usr/bin/python3 - "$site" <<'PY' || fail "a font of the bundle lost its licence fields"
+import glob, os, sys
 from fontTools.ttLib import TTFont
-names = TTFont(sys.argv[1])["name"]
-sys.exit(0 if names.getDebugName(13) and "OFL" in (names.getDebugName(14) or "") else 1)
+fonts = glob.glob(os.path.join(sys.argv[1], "**", "*.woff2"), recursive=True)
+def kept(f):
+    names = TTFont(f)["name"]
+    return names.getDebugName(13) and "OFL" in (names.getDebugName(14) or "")
+sys.exit(0 if fonts and all(kept(f) for f in fonts) else 1)
 PY
   if [ ! -d tests/web/node_modules ]; then
     command -v npm >/dev/null || apt install -y -qq --no-install-recommends npm

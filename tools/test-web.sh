@@ -12,4 +12,4 @@ tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/run.mjs build-web/site build-web/test-output
 # The phone flow in chromium, Firefox ESR and WebKitGTK; WebKitGTK's MiniBrowser needs a display.
-xvfb-run -a -s "-screen 0 1280x1024x24" node tests/web/engines.mjs build-web/site build-web/test-output
+xvfb-run -a -s "-screen 0 1280x2048x24" node tests/web/engines.mjs build-web/site build-web/test-output

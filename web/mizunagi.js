@@ -15,6 +15,7 @@
   const FONT = 'mzfont';
   let Module = null;
   let started = false;
+  let tapped = false;  // the player has done something: no more reload onto a new version
 
   // ---- notices and the progress bar (the page's own, over the canvas) ----
   let noticeTimer = 0;
@@ -59,13 +60,16 @@
       barTimer = setTimeout(() => { barTimer = 0; bar.hidden = false; barShown = true; }, 150);
     }
   }
+  // The game cannot go on: said in Japanese (with the detail for whoever reports it), and a
+  // way forward, never a black page or a bar that does not end.
   MZ.fail = (message) => {
     console.error('mizunagi: ' + message);
-    notice('読み込みに失敗しました: ' + message, 60);
+    globalThis.mzGate('ゲームを続けられませんでした。\n' + message, '再読み込み', () => location.reload());
   };
 
   // ---- pictures ----
-  const pics = { ids: new Map(), img: [], w: [], h: [], opaque: [], uniform: [], waiting: new Map() };
+  const pics = { ids: new Map(), img: [], w: [], h: [], opaque: [], uniform: [], waiting: new Map(),
+    tries: [] };  // failed requests of a picture, so that it is asked for again later, not every frame
   // What the pixels allow comes with the site (found by the build): one colour throughout
   // (drawn as a fill, as the desktop does), or large and without a transparent pixel (what lies
   // under it is not drawn).
@@ -83,7 +87,7 @@
     else { poster.addEventListener('load', frames); poster.addEventListener('error', resolve); }
   });
   function showCanvas() { posterShown.then(() => canvas.classList.remove('waiting')); }
-  function loadPicture(name) {
+  function loadPicture(name, retrying) {
     let id = pics.ids.get(name);
     if (id === undefined) {
       id = pics.img.length;
@@ -95,7 +99,8 @@
       pics.uniform[id] = uniformColours.has(name) ? uniformColours.get(name) : -1;
     }
     if (pics.img[id] || pics.waiting.has(id)) return pics.waiting.get(id) || Promise.resolve();
-    const own = posterFor(name);
+    if (pics.tries[id] && !retrying) return Promise.resolve();  // its next try is on a timer
+    const own = retrying ? null : posterFor(name);
     const img = own || new Image();
     img.decoding = 'async';
     const p = new Promise((resolve) => {
@@ -110,7 +115,15 @@
         };
         img.decode ? img.decode().then(done, done) : done();
       };
-      img.onerror = () => { pics.waiting.delete(id); console.error('mizunagi: no picture ' + name); resolve(); };
+      img.onerror = () => {
+        pics.waiting.delete(id);
+        // Again after 0.5, 1, 2 ... 30 s: a dropped connection comes back, a lasting 404 costs little.
+        const n = (pics.tries[id] = (pics.tries[id] || 0) + 1);
+        console.error('mizunagi: no picture ' + name + ' (try ' + n + ')');
+        setTimeout(() => loadPicture(name, true), Math.min(30000, 250 * 2 ** n));
+        if (started) wake();
+        resolve();
+      };
     });
     pics.waiting.set(id, p);
     if (!own) img.src = 'images/' + name + '.png';
@@ -133,15 +146,29 @@
     const id = pics.ids.get(name);
     return id !== undefined && !!pics.img[id];
   }
-  const preparing = new Set();
+  // A scene starts once its pictures are here. One that cannot be had holds it back only for a
+  // while: the scene then goes on without it (and it is drawn when a later try brings it).
+  const SCENE_WAIT_FAILED = 5000, SCENE_WAIT_MOST = 20000;
+  const preparing = new Map();  // scene -> when its wait began
   MZ.prepareScene = (scene) => {
     const names = scenePictures(scene);
-    if (names.every(havePicture)) return true;
+    const have = havePicture;
+    if (names.every(have)) { preparing.delete(scene); return true; }
+    const now = performance.now();
     if (!preparing.has(scene)) {
-      preparing.add(scene);
+      preparing.set(scene, now);
       const total = names.length;
       progress(0, total);
-      loadPictures(names, (n) => progress(n, total)).then(() => { preparing.delete(scene); progress(1, 1); wake(); });
+      loadPictures(names, (n) => progress(n, total)).then(() => wake());
+      return false;
+    }
+    const waited = now - preparing.get(scene);
+    const tried = names.every((n) => have(n) || pics.tries[pics.ids.get(n)] > 0);
+    if ((tried && waited >= SCENE_WAIT_FAILED) || waited >= SCENE_WAIT_MOST) {
+      console.error('mizunagi: ' + scene + ' starts without ' + names.filter((n) => !have(n)).join(', '));
+      preparing.delete(scene);
+      progress(1, 1);
+      return true;
     }
     return false;
   };
@@ -423,26 +450,154 @@
     },
   };
 
-  // ---- stored settings (local storage); the game tells the player when saving fails ----
-  function ls() { return globalThis.localStorage; }
+  // ---- stored settings: the browser's database, one strict transaction per batch ----
+  // A transaction with strict durability completes only once the browser has it on disk, so a
+  // change the game counts as stored outlives the browser being killed. Without the database
+  // (blocked, very old browsers) local storage is used, as earlier versions did for all.
+  const DB_NAME = 'mizunagi', PREFS = 'prefs', META = 'meta', OLD_PREFIX = 'mizunagi:';
+  // Only entries named as the game names its keys are the game's; anything else is left alone.
+  const gameKey = (k) => typeof k === 'string' && /^[A-Za-z0-9_.-]{1,64}$/.test(k);
+  const goodValue = (v) => typeof v === 'string' && !v.includes('\0');
+  const store = { kind: 'none', db: null, copy: [], ops: null, next: 1, open: new Map(), stopped: false };
+  function asked(r) {
+    return new Promise((res, rej) => { r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+  }
+  function finished(tx) {
+    return new Promise((res, rej) => {
+      tx.oncomplete = () => res();
+      tx.onabort = () => rej(tx.error || new DOMException('the write was abandoned', 'AbortError'));
+    });
+  }
+  function openDb() {
+    return new Promise((res, rej) => {
+      const r = indexedDB.open(DB_NAME, 1);
+      r.onupgradeneeded = () => {
+        const db = r.result;
+        if (!db.objectStoreNames.contains(PREFS)) db.createObjectStore(PREFS);
+        if (!db.objectStoreNames.contains(META)) db.createObjectStore(META);
+      };
+      r.onsuccess = () => { r.result.onversionchange = () => r.result.close(); res(r.result); };
+      r.onerror = () => rej(r.error);
+      r.onblocked = () => rej(new Error('the database is blocked'));
+    });
+  }
+  // The game's entries in local storage, each by its exact name.
+  function oldEntries() {
+    const out = new Map();
+    try {
+      const s = globalThis.localStorage;
+      for (let i = 0; i < s.length; i++) {
+        const k = s.key(i);
+        if (!k || !k.startsWith(OLD_PREFIX)) continue;
+        const name = k.slice(OLD_PREFIX.length), v = s.getItem(k);
+        if (gameKey(name) && goodValue(v)) out.set(name, v);
+      }
+    } catch (e) { /* not readable: nothing to carry over */ }
+    return out;
+  }
+  function localUsable() {
+    try { return typeof globalThis.localStorage.length === 'number'; } catch (e) { return false; }
+  }
+  async function loadStore() {
+    let db = null;
+    try {
+      if (globalThis.indexedDB) db = await openDb();
+    } catch (e) {
+      console.warn('mizunagi: no database, settings go to local storage: ' + e);
+    }
+    if (!db) {
+      store.kind = localUsable() ? 'local' : 'none';
+      store.copy = [...oldEntries()];
+      return;
+    }
+    store.db = db;
+    store.kind = 'db';
+    const tx = db.transaction([PREFS, META], 'readonly');
+    const [keys, values, carried] = await Promise.all([asked(tx.objectStore(PREFS).getAllKeys()),
+      asked(tx.objectStore(PREFS).getAll()), asked(tx.objectStore(META).get('carried'))]);
+    const copy = new Map();
+    keys.forEach((k, i) => { if (gameKey(k) && goodValue(values[i])) copy.set(k, values[i]); });
+    if (!carried) {
+      // A save from before the database: carried over once; what the database holds is newer.
+      const found = oldEntries();
+      const old = [...found].filter(([k]) => !copy.has(k));
+      for (const [k, v] of old) copy.set(k, v);
+      try {
+        const w = db.transaction([PREFS, META], 'readwrite', { durability: 'strict' });
+        for (const [k, v] of old) w.objectStore(PREFS).put(v, k);
+        w.objectStore(META).put(1, 'carried');
+        await finished(w);
+        // Stored in the database now: local storage is no longer the save.
+        try { for (const k of found.keys()) localStorage.removeItem(OLD_PREFIX + k); } catch (e) { /* kept, unread */ }
+      } catch (e) {
+        // Kept where it was and carried again next time; this visit plays from it.
+        console.warn('mizunagi: the save stays in local storage for now: ' + e);
+      }
+    }
+    store.copy = [...copy];
+  }
+  function writeLocal(ops) {
+    const before = [];
+    try {
+      for (const [k, v] of ops) {
+        const name = OLD_PREFIX + k;
+        before.push([name, localStorage.getItem(name)]);
+        if (v === null) localStorage.removeItem(name);
+        else localStorage.setItem(name, v);
+      }
+      return Promise.resolve();
+    } catch (e) {
+      // No transactions here: what was written is put back, so no batch stays in part.
+      for (const [name, old] of before.reverse()) {
+        try { if (old === null) localStorage.removeItem(name); else localStorage.setItem(name, old); } catch (e2) { /* as it is */ }
+      }
+      return Promise.reject(e);
+    }
+  }
+  function writeDb(ops) {
+    let tx = null;
+    try {
+      tx = store.db.transaction([PREFS], 'readwrite', { durability: 'strict' });
+      const os = tx.objectStore(PREFS);
+      for (const [k, v] of ops) {
+        if (v === null) os.delete(k);
+        else os.put(v, k);
+      }
+      return finished(tx);
+    } catch (e) {
+      if (tx) try { tx.abort(); } catch (e2) { /* already over */ }
+      return Promise.reject(e);
+    }
+  }
+  // 0 stored, 1 the storage is full, 2 it failed otherwise.
   function why(e) { return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2; }
   MZ.storage = {
-    // "key\0value\0..." of every stored key under prefix, or null when the storage cannot be used.
-    load(prefix) {
-      try {
-        const s = ls();
-        let out = '';
-        for (let i = 0; i < s.length; i++) {
-          const k = s.key(i);
-          if (k && k.startsWith(prefix)) out += k.slice(prefix.length) + '\0' + s.getItem(k) + '\0';
-        }
-        return out;
-      } catch (e) {
-        return null;
-      }
+    available: () => (store.kind === 'none' ? 0 : 1),
+    count: () => store.copy.length,
+    entry: (i, value) => store.copy[i][value ? 1 : 0],
+    begin() { store.ops = []; },
+    put(k, v) { store.ops.push([k, v]); },
+    remove(k) { store.ops.push([k, null]); },
+    commit() {
+      const ops = store.ops;
+      store.ops = null;
+      // A tab that handed the game to another writes nothing more.
+      if (store.kind === 'none' || store.stopped) return 0;
+      const id = store.next++;
+      const p = (store.kind === 'db' ? writeDb(ops) : writeLocal(ops)).then(() => 0, (e) => {
+        console.warn('mizunagi: a save did not reach the storage: ' + e);
+        return why(e);
+      }).then((code) => {
+        store.open.delete(id);
+        Module._mz_storage_done(id, code);
+        return code;
+      });
+      store.open.set(id, p);
+      return id;
     },
-    set(key, value) { try { ls().setItem(key, value); return 0; } catch (e) { return why(e); } },
-    remove(key) { try { ls().removeItem(key); return 0; } catch (e) { return why(e); } },
+    // Resolves once every transaction begun so far has finished.
+    async idle() { while (store.open.size) await Promise.allSettled([...store.open.values()]); },
+    kind: () => store.kind,
   };
 
   // ---- share and addresses ----
@@ -543,6 +698,7 @@
   }
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    tapped = true;
     if (!started || pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
     pointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
@@ -566,6 +722,7 @@
   const keys = { ArrowLeft: 1, ArrowRight: 2, ArrowDown: 3, Escape: 4, Tab: 5, Enter: 7, ' ': 7 };
   window.addEventListener('keydown', (e) => {
     unlockAudio();
+    tapped = true;
     if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
     if (e.key === 'F11') {
       e.preventDefault();
@@ -632,8 +789,77 @@
   window.addEventListener('pagehide', () => setHidden(true));
   window.addEventListener('pageshow', () => setHidden(document.visibilityState === 'hidden'));
 
+  // ---- one game at a time: the tab that plays holds a lock ----
+  // Two tabs playing would each write the lists they read at their start over the other's.
+  // A second tab says so and offers to play here; then the first writes what it has, stops
+  // and lets go, and only after that does this one read the save.
+  const LOCK = 'mizunagi-game', TAKE = 'mizunagi-take-over';
+  const tabs = globalThis.BroadcastChannel ? new BroadcastChannel('mizunagi-tabs') : null;
+  let letGo = null, handedOver = false, leaving = false;
+  window.addEventListener('pagehide', () => { leaving = true; });
+  window.addEventListener('pageshow', () => { leaving = false; });
+  function takeGame() {
+    if (!navigator.locks) return Promise.resolve();
+    return new Promise((resolve) => {
+      const held = (lock) => {
+        if (!lock) return null;
+        resolve();
+        return new Promise((r) => { letGo = r; });
+      };
+      // Taken by another tab; a page that is going away loses its lock too, and says nothing.
+      const lost = (e) => { if (e && e.name === 'AbortError' && !leaving) stopHere(); };
+      const playHere = async () => {
+        document.getElementById('gate').hidden = true;
+        if (tabs) {
+          // The tab that plays answers once its writes are done; one frozen in the background
+          // cannot answer, and cannot write either.
+          await new Promise((r) => {
+            const t = setTimeout(r, 3000);
+            tabs.onmessage = (e) => { if (e.data === 'stopped') { clearTimeout(t); r(); } };
+            tabs.postMessage('stop');
+          });
+          tabs.onmessage = onTabMessage;
+        }
+        navigator.locks.request(LOCK, { steal: true }, held).catch(lost);
+      };
+      let again = false;
+      try { again = sessionStorage.getItem(TAKE) === '1'; sessionStorage.removeItem(TAKE); } catch (e) { /* none */ }
+      if (again) { playHere(); return; }
+      navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
+        if (lock) return held(lock);
+        globalThis.mzGate('このゲームは\nほかのタブで開いています。\nここで遊ぶと、\nほかのタブのゲームは止まります。',
+          'ここで遊ぶ', playHere);
+        return null;
+      }).catch(lost);
+    });
+  }
+  function stopHere() {
+    if (handedOver) return;
+    handedOver = true;
+    store.stopped = true;
+    if (started) Module._mz_pause(1);
+    started = false;
+    if (raf) cancelAnimationFrame(raf);
+    if (timer) clearTimeout(timer);
+    raf = timer = 0;
+    globalThis.mzGate('ほかのタブで遊び始めたので、\nこのタブのゲームは止まりました。', 'ここで遊ぶ', () => {
+      try { sessionStorage.setItem(TAKE, '1'); } catch (e) { /* asks once more after the reload */ }
+      location.reload();
+    });
+  }
+  async function onTabMessage(e) {
+    if (e.data !== 'stop' || !letGo || handedOver) return;
+    if (started) Module._mz_pause(1);  // the last changes go to the storage now
+    stopHere();
+    await MZ.storage.idle();
+    letGo();
+    tabs.postMessage('stopped');
+  }
+  if (tabs) tabs.onmessage = onTabMessage;
+
   // ---- start ----
-  let runtimeReady;
+  let runtimeReady, gameStarted = null;
+  const whenStarted = new Promise((r) => { gameStarted = r; });
   async function boot() {
     const first = shownPictures('TitleScene');
     // The game itself weighs about as much as all the title's pictures together.
@@ -648,13 +874,31 @@
         print: (t) => console.log(t),
         printErr: (t) => console.warn(t),
         onRuntimeInitialized: resolve,
+        onAbort: () => globalThis.mzMissing(),  // the game's code could not be had or run
       };
     });
+    // Until the game runs, an error from its loader (a file that is not there) ends the wait.
+    const loadError = (e) => {
+      if (started || handedOver) return;
+      console.error('mizunagi: start failed: ' + (e.message || (e.reason && e.reason.message) || e.reason));
+      globalThis.mzMissing();
+    };
+    window.addEventListener('error', loadError);
+    window.addEventListener('unhandledrejection', loadError);
     const font = new FontFace(FONT, 'url(' + site.font + ')');
     const mark = (name) => () => performance.mark('mizunagi-' + name);
     const fontReady = font.load().then((f) => { document.fonts.add(f); step(1); }).then(mark('font'));
+    // The save is read only once this tab may play, and before the game starts.
+    const saveReady = takeGame().then(loadStore).then(mark('save'));
+    if (navigator.storage && navigator.storage.persist) {
+      // Kept under storage pressure rather than evicted with the save in it.
+      navigator.storage.persisted().then((p) => p || navigator.storage.persist()).catch(() => {});
+    }
     await Promise.all([runtimeReady.then(() => step(gameWeight)).then(mark('runtime')), fontReady,
-      loadPictures(first, () => step(1)).then(mark('pictures'))]);
+      loadPictures(first, () => step(1)).then(mark('pictures')), saveReady]);
+    window.removeEventListener('error', loadError);
+    window.removeEventListener('unhandledrejection', loadError);
+    if (handedOver) return;
     progress(1, 1);
     const [w, h] = fit();
     watchDpr();
@@ -669,6 +913,7 @@
     performance.mark('mizunagi-first-frame');
     showCanvas();
     MZ.started = true;
+    gameStarted();
     last = performance.now();
     wake();
     // The title's sounds right away, so the very first tap is heard.
@@ -692,10 +937,24 @@
     const ptr = Module._malloc(n);
     Module.stringToUTF8(s, ptr, n);
     try {
-      return JSON.parse(Module.UTF8ToString(Module._mz_run_script(ptr)));
+      return JSON.parse(Module.UTF8ToString(Module._mz_run_script(ptr, n - 1)));
     } finally {
       Module._free(ptr);
     }
+  };
+
+  // The running game's state document, as the driver's `dump` prints it ({} before the start).
+  globalThis.mizunagiState = () => (started ? JSON.parse(Module.UTF8ToString(Module._mz_state())) : {});
+
+  // Stored settings written into the real store, as the driver's `set pref` does, one batch:
+  // { KEY: number | text | null (deleted) }. Resolves once they are on disk.
+  globalThis.mizunagiSetPrefs = async (values) => {
+    await whenStarted;
+    const why = Module.ccall('mz_set_prefs', 'string', ['string'], [JSON.stringify(values)]);
+    if (why) throw new Error(why);
+    await MZ.storage.idle();
+    const save = globalThis.mizunagiState().save;
+    if (save.unsaved) throw new Error('not stored: ' + (save.detail || save.reason || 'still writing'));
   };
 
   // For the browser tests: the page point (CSS pixels) where a player would tap the button
@@ -710,13 +969,41 @@
     return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height };
   };
 
-  // For the browser tests: { scene, notice } of the running game.
-  globalThis.mizunagiState = () => (started ? JSON.parse(Module.UTF8ToString(Module._mz_state())) : {});
 
+  // ---- the offline copy ----
+  function ask(worker, message) {
+    return new Promise((resolve) => {
+      const ch = new MessageChannel();
+      const t = setTimeout(() => resolve(null), 15000);
+      ch.port1.onmessage = (e) => { clearTimeout(t); resolve(e.data); };
+      worker.postMessage(message, [ch.port2]);
+    });
+  }
+  MZ.offline = { missing: null };  // what the copy lacked and could not fetch (for the tests)
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    // A new version, if the site has one, is fetched while this one plays; it runs from the next start.
-    navigator.serviceWorker.register('sw.js').then((reg) => setTimeout(() => reg.update().catch(() => {}), 2000),
-      (e) => console.warn('mizunagi: no offline copy: ' + e));
+    const sw = navigator.serviceWorker;
+    sw.register('sw.js').then(async (reg) => {
+      // A version fetched on an earlier visit takes over at this start, unless a page of this
+      // one is open elsewhere; this page then starts again on it, before anything is played.
+      if (reg.waiting && sw.controller && !tapped) {
+        let reloading = false;
+        sw.addEventListener('controllerchange', () => { if (!reloading) { reloading = true; location.reload(); } });
+        // The page this one replaces (a reload) may still be on its way out: asked a few times.
+        for (let i = 0; i < 5 && reg.waiting && !tapped; i++) {
+          const answer = await ask(reg.waiting, 'take-over');
+          if (answer && answer.alone) return;
+          await new Promise((r) => setTimeout(r, 400));
+        }
+      }
+      if (sw.controller) {
+        const r = await ask(sw.controller, 'check');
+        MZ.offline.missing = r ? r.missing : null;
+        if (MZ.offline.missing && MZ.offline.missing.length)
+          console.warn('mizunagi: the offline copy lacks ' + MZ.offline.missing.join(', '));
+      }
+      // A new version, if the site has one, is fetched while this one plays.
+      setTimeout(() => reg.update().catch(() => {}), 2000);
+    }, (e) => console.warn('mizunagi: no offline copy: ' + e));
   }
   boot().catch((e) => MZ.fail(String(e && e.message ? e.message : e)));
 })();

@@ -450,10 +450,10 @@ void ScriptDriver::select(const std::string& item) {
             if ((mgr = dynamic_cast<GameMgr*>(c.get()))) break;
     if (!mgr) fail(BadStep, "select works in the game scene only");
     for (int i = 0; i < 6; ++i) {
-        if (mgr->havingArray[i] != item) continue;
-        if (mgr->selItemIndex == i) return;
+        if (mgr->having()[std::size_t(i)] != item) continue;
+        if (mgr->selectedSlot() == i) return;
         tap({"tap", "GameMgr", "PushItemBtn", std::to_string(i)});
-        if (mgr->selItemIndex != i) fail(BadStep, "select " + item + ": the slot did not take the tap");
+        if (mgr->selectedSlot() != i) fail(BadStep, "select " + item + ": the slot did not take the tap");
         return;
     }
     fail(BadStep, "select " + item + ": not in the inventory bar");
@@ -480,9 +480,9 @@ void ScriptDriver::gotoRoom(const std::string& room) {
             auto arrow = [&](View* b, const std::string& to) {
                 if (!to.empty() && b) ways.push_back({b, to, b->activeInHierarchy()});
             };
-            arrow(mgr->buttonL, r->leftRoomStr);
-            arrow(mgr->buttonR, r->rightRoomStr);
-            arrow(mgr->buttonB, r->backRoomStr);
+            arrow(mgr->arrows().left, r->leftRoomStr);
+            arrow(mgr->arrows().right, r->rightRoomStr);
+            arrow(mgr->arrows().back, r->backRoomStr);
             std::vector<View*> bs;
             collectButtons(*r->view(), bs);
             for (View* b : bs) {

@@ -33,29 +33,19 @@ static void addFields(json& doc, const Controller& c) {
     }
 }
 
-json buildStateDoc(HeadlessApp& app) {
+json buildStateDoc(Engine& e, const Prefs& p) {
     json doc = json::object();
-    Engine& e = app.engine();
     doc["time"] = e.time();
     json prefs = json::object();
-    for (auto& [k, v] : app.prefs().all())
+    for (auto& [k, v] : p.all())
         prefs[k] = std::holds_alternative<int>(v) ? json(std::get<int>(v)) : json(std::get<std::string>(v));
     doc["prefs"] = prefs;
-    const Prefs& p = app.prefs();
     doc["save"] = {{"failed", p.problem() != SaveProblem::None},
                    {"reason", saveProblemName(p.problem())},
                    {"detail", p.problemDetail()},
                    {"unsaved", p.hasUnsaved()},
                    {"notice", e.saveNoticeText()}};
     doc["focus"] = e.focusText();
-    doc["soundLog"] = app.audio().log();
-    doc["opened"] = app.url().opened();
-    json shared = json::array();
-    for (auto& s : app.share().calls()) shared.push_back({{"text", s.text}, {"url", s.url}, {"image", s.image}});
-    doc["shared"] = shared;
-    doc["ads"] = {{"banner", app.ads().bannerRequested},
-                  {"interstitials", app.ads().interstitialsShown},
-                  {"videos", app.ads().videosShown}};
     doc["visible"] = json::object();
     if (Scene* s = e.scene()) {
         doc["scene"] = s->name();
@@ -64,6 +54,19 @@ json buildStateDoc(HeadlessApp& app) {
     } else {
         doc["scene"] = "";
     }
+    return doc;
+}
+
+json buildStateDoc(HeadlessApp& app) {
+    json doc = buildStateDoc(app.engine(), app.prefs());
+    doc["soundLog"] = app.audio().log();
+    doc["opened"] = app.url().opened();
+    json shared = json::array();
+    for (auto& s : app.share().calls()) shared.push_back({{"text", s.text}, {"url", s.url}, {"image", s.image}});
+    doc["shared"] = shared;
+    doc["ads"] = {{"banner", app.ads().bannerRequested},
+                  {"interstitials", app.ads().interstitialsShown},
+                  {"videos", app.ads().videosShown}};
     return doc;
 }
 

@@ -3,8 +3,12 @@
 #include <nlohmann/json.hpp>
 
 namespace mz {
+class Engine;
 class HeadlessApp;
+class Prefs;
 nlohmann::json buildStateDoc(HeadlessApp& app);
+// The parts any running game has: time, stored settings, saving, the scene and its controllers.
+nlohmann::json buildStateDoc(Engine& engine, const Prefs& prefs);
 // One line of JSON; bytes of a text that are not UTF-8 are written as \xNN.
 std::string jsonLine(const nlohmann::json& j);
 // The text with each byte that is not part of a UTF-8 character written as \xNN.

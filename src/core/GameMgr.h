@@ -24,78 +24,10 @@ class TimeMgr;
 
 class GameMgr : public Controller, public RoomHost {
 public:
-
-    // Scene data and progress, as the rooms read them.
-    int partsCount = 0;
-    RoomRootMgr* activeRoomMgr = nullptr;
-    View* roomRootObj = nullptr;
-    TimeMgr* timeMgr = nullptr;
-    SoundMgr* soundMgr = nullptr;
-    std::map<std::string, int> itemDic;
-    std::map<std::string, int> flgDic;
-    std::map<std::string, int> hintDic;
-    std::array<std::string, 6> havingArray;
-    std::map<std::string, int> itemNumDic;
-    int hintMode = 1;
-    std::vector<View*> havingImageList;
-    std::vector<std::string> itemImageList;
-    std::string roomIndex;
-    int selItemIndex = -1;
-    std::string detailItem;
-    int detailIndex = 0;
-    bool messageFlg = false;
-    bool rootFlg = true;
-    View* messageText = nullptr;
-    View* selectedImg = nullptr;
-    View* itemDetailWindow = nullptr;
-    View* itemDetailImg = nullptr;
-    View* settingWindow = nullptr;
-    View* fadeImg = nullptr;
-    View* arrowObj = nullptr;
-    View* buttonL = nullptr;
-    View* buttonR = nullptr;
-    View* buttonB = nullptr;
-    View* sSoundOnBtn = nullptr;
-    View* sSoundOffBtn = nullptr;
-    View* sModeNBtn = nullptr;
-    View* sModeHBtn = nullptr;
-    View* movieWindow = nullptr;
-    View* movieBtnObj = nullptr;
-    View* movieWaitObj = nullptr;
-    View* hintWindow = nullptr;
-    View* futonFadeImg = nullptr;
-    View* hintText = nullptr;
-    bool endFlg = false;
-    int sceneStatus = 0;
-    View* mainObj = nullptr;
-    View* rtFadeImg = nullptr;  // the rectangle of fadeImg
-    std::string canSp;
-    int itemDetailKbn = 0;
-    std::string hintIndex;
-
-    // Reading aids: text size, messages that wait, the message log and the sound captions.
     static constexpr int TEXT_STANDARD = 0;
     static constexpr int TEXT_LARGE = 1;
     static constexpr std::size_t LOG_SIZE = 5;
-    int textSize = TEXT_STANDARD;
-    bool keepMessage = false;
-    bool soundCaption = false;
-    std::deque<std::string> messageLog;  // newest first
-    View* sTextStdOnBtn = nullptr;
-    View* sTextStdBtn = nullptr;
-    View* sTextLargeOnBtn = nullptr;
-    View* sTextLargeBtn = nullptr;
-    View* sKeepOnBtn = nullptr;
-    View* sKeepOffBtn = nullptr;
-    View* sCaptionOnBtn = nullptr;
-    View* sCaptionOffBtn = nullptr;
-    View* logWindow = nullptr;
-    std::vector<View*> logTexts;
-    View* logEmptyText = nullptr;
-    View* captionPhone = nullptr;
-    View* captionTonari = nullptr;
 
-    // Controller lifecycle.
     void bind(Binder& b) override;
     void validate(SceneCheck& check) override;
     void awake() override;
@@ -149,6 +81,14 @@ public:
     void stopSE(int id) override;
 
     // For tools and tests.
+    const std::array<std::string, 6>& having() const { return havingArray; }
+    int selectedSlot() const { return selItemIndex; }
+    struct Arrows {
+        View* left;
+        View* right;
+        View* back;
+    };
+    Arrows arrows() const { return {buttonL, buttonR, buttonB}; }
     std::string currentRoomKey() const;
     bool hasRoom(const std::string& key) const { return roomDictionary.count(key) > 0; }
     RoomRootMgr* room(const std::string& key) const;
@@ -157,6 +97,79 @@ public:
     const std::string& pendingHintText() const { return adMessage; }
 
 private:
+    // Tests look inside through GameProbe (tests/unit/GameProbe.h).
+    friend struct GameProbe;
+
+
+    // Scene data and progress, as the rooms read them.
+    int partsCount = 0;
+    RoomRootMgr* activeRoomMgr = nullptr;
+    View* roomRootObj = nullptr;
+    TimeMgr* timeMgr = nullptr;
+    SoundMgr* soundMgr = nullptr;
+    std::map<std::string, int> itemDic;
+    std::map<std::string, int> flgDic;
+    std::map<std::string, int> hintDic;
+    std::array<std::string, 6> havingArray;
+    std::map<std::string, int> itemNumDic;
+    int hintMode = 1;
+    std::vector<View*> havingImageList;
+    std::vector<std::string> itemImageList;
+    std::string roomIndex;
+    int selItemIndex = -1;
+    std::string detailItem;
+    int detailIndex = 0;
+    bool messageFlg = false;
+    bool rootFlg = true;
+    View* messageText = nullptr;
+    View* selectedImg = nullptr;
+    View* itemDetailWindow = nullptr;
+    View* itemDetailImg = nullptr;
+    View* settingWindow = nullptr;
+    View* fadeImg = nullptr;
+    View* arrowObj = nullptr;
+    View* buttonL = nullptr;
+    View* buttonR = nullptr;
+    View* buttonB = nullptr;
+    View* sSoundOnBtn = nullptr;
+    View* sSoundOffBtn = nullptr;
+    View* sModeNBtn = nullptr;
+    View* sModeHBtn = nullptr;
+    View* movieWindow = nullptr;
+    View* movieBtnObj = nullptr;
+    View* movieWaitObj = nullptr;
+    View* hintWindow = nullptr;
+    View* futonFadeImg = nullptr;
+    View* hintText = nullptr;
+    bool endFlg = false;
+    int sceneStatus = 0;
+    View* mainObj = nullptr;
+    View* rtFadeImg = nullptr;  // the rectangle of fadeImg
+    std::string canSp;
+    int itemDetailKbn = 0;
+    std::string hintIndex;
+
+    // Reading aids: text size, messages that wait, the message log and the sound captions.
+    int textSize = TEXT_STANDARD;
+    bool keepMessage = false;
+    bool soundCaption = false;
+    std::deque<std::string> messageLog;  // newest first
+    View* sTextStdOnBtn = nullptr;
+    View* sTextStdBtn = nullptr;
+    View* sTextLargeOnBtn = nullptr;
+    View* sTextLargeBtn = nullptr;
+    View* sKeepOnBtn = nullptr;
+    View* sKeepOffBtn = nullptr;
+    View* sCaptionOnBtn = nullptr;
+    View* sCaptionOffBtn = nullptr;
+    View* logWindow = nullptr;
+    std::vector<View*> logTexts;
+    View* logEmptyText = nullptr;
+    View* captionPhone = nullptr;
+    View* captionTonari = nullptr;
+
+    // Controller lifecycle.
+
     void initSetUp();
     void stopMessage();
     void saveTime();

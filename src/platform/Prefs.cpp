@@ -98,20 +98,36 @@ void Prefs::commit() {
     for (auto& [k, v] : pending_)
         changes.push_back(v ? PrefChange::set(k, *v) : PrefChange::erase(k));
     SaveResult r = store_->apply(changes);
-    const bool wasOk = last_.ok();
     if (r.ok()) {
         pending_.clear();
         pendingClear_ = false;
-    } else {
-        ++failedWrites_;
     }
+    note(std::move(r));
+}
+
+void Prefs::note(SaveResult r) {
+    const bool wasOk = last_.ok();
+    if (!r.ok()) ++failedWrites_;
     // A failure and its recovery before the player was told cancel out.
     if (wasOk && !r.ok()) notice_ = notice_ == Notice::Recovered ? Notice::None : Notice::Failed;
     if (!wasOk && r.ok()) notice_ = notice_ == Notice::Failed ? Notice::None : Notice::Recovered;
     last_ = std::move(r);
 }
 
+void Prefs::settle() {
+    std::optional<SaveResult> r = store_->settled();
+    if (!r) return;
+    // The store holds everything handed to it: with no batch open, what is still waiting
+    // here was handed over by the last attempt and is the store's to keep now.
+    if (r->ok() && batchDepth_ == 0) {
+        pending_.clear();
+        pendingClear_ = false;
+    }
+    note(std::move(*r));
+}
+
 Prefs::Notice Prefs::takeNotice() {
+    settle();
     Notice n = notice_;
     notice_ = Notice::None;
     return n;

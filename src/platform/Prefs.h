@@ -48,17 +48,21 @@ public:
     // The outcome of the last attempt to store: None once a write has reached the store.
     SaveProblem problem() const { return last_.problem; }
     const std::string& problemDetail() const { return last_.detail; }
-    // Writes that did not reach the store yet; they go with the next write.
-    bool hasUnsaved() const { return pendingClear_ || !pending_.empty(); }
+    // Writes that did not reach the store yet (they go with the next write), or that the
+    // store has not finished.
+    bool hasUnsaved() const { return pendingClear_ || !pending_.empty() || store_->unsettled(); }
     // How many attempts to store have failed since the settings were opened.
     std::uint64_t failedWrites() const { return failedWrites_; }
     // Tries what is waiting once more and lets the store tidy its journal (pause, scene
     // changes, quit).
     void flush();
 
-    // A change the player is told of: saving stopped working, or works again.
+    // A change the player is told of: saving stopped working, or works again. Taking it
+    // also learns what became of writes that the store finishes later.
     enum class Notice { None, Failed, Recovered };
     Notice takeNotice();
+    // Learns what became of writes that the store finishes later.
+    void settle();
 
     PrefsStore& store() { return *store_; }
 
@@ -66,6 +70,7 @@ private:
     void write(PrefChange change);
     void endBatch();
     void commit();
+    void note(SaveResult r);
 
     std::unique_ptr<PrefsStore> store_;
     // Not yet stored: the writes of an open batch and those a failed attempt left.

@@ -45,8 +45,16 @@ public:
     // Applies the changes in order as one transaction: afterwards either all of them are
     // stored (and read back) or none is, and the result says why.
     virtual SaveResult apply(const std::vector<PrefChange>& changes) = 0;
-    // Moves what a journal holds into the main file, where the backend keeps a journal.
+    // Moves what a journal holds into the main file, where the backend keeps a journal; a
+    // store whose writes finish later sends again what a failed write left.
     virtual void checkpoint() {}
+
+    // For a store whose writes finish after apply() returned (a browser's database): apply()
+    // then keeps the changes and reports whether earlier writes are known to have failed;
+    // this tells what became of the writes that finished since the last call (nothing when
+    // none did), and unsettled() whether some are not known to be stored yet.
+    virtual std::optional<SaveResult> settled() { return std::nullopt; }
+    virtual bool unsettled() const { return false; }
 };
 
 // The changes, in order, on a copy of the stored keys held in memory.

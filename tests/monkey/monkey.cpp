@@ -22,6 +22,7 @@
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
 #include "data/Const.h"
+#include "../unit/GameProbe.h"
 #include "core/GameMgr.h"
 #include "platform/ButtonPress.h"
 #include "platform/Command.h"
@@ -228,15 +229,15 @@ private:
         if (GameMgr* g = game()) {
             int held = 0;
             for (auto* key : Const::itemList) {
-                const int state = g->itemDic[key];
-                const bool inBar = std::count(g->havingArray.begin(), g->havingArray.end(), key) > 0;
+                const int state = inside(*g).itemDic[key];
+                const bool inBar = std::count(inside(*g).havingArray.begin(), inside(*g).havingArray.end(), key) > 0;
                 if (state == 1) ++held;
                 if (state == 1 && !inBar) return broken(std::string(key) + " is held but not in the bar");
                 if (state == 2 && inBar) return broken(std::string(key) + " is used and still in the bar");
             }
             if (held > 6) return broken(std::to_string(held) + " items held");
-            for (auto& slot : g->havingArray)
-                if (!slot.empty() && g->itemDic[slot] != 1) return broken("the bar holds " + slot + ", not held");
+            for (auto& slot : inside(*g).havingArray)
+                if (!slot.empty() && inside(*g).itemDic[slot] != 1) return broken("the bar holds " + slot + ", not held");
         }
         if (TimeMgr* t = clock()) {
             const double now = t->playTime();

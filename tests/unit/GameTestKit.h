@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "TempFolder.h"
 #include "app/HeadlessApp.h"
 #include "data/Const.h"
@@ -60,7 +61,7 @@ public:
     // The controllers of the room views, in the order of the scene file.
     std::vector<RoomRootMgr*> rooms() {
         std::vector<RoomRootMgr*> out;
-        for (auto& c : mgr().roomRootObj->children())
+        for (auto& c : inside(mgr()).roomRootObj->children())
             if (auto* r = dynamic_cast<RoomRootMgr*>(c->controller)) out.push_back(r);
         return out;
     }
@@ -108,8 +109,8 @@ inline bool tapRoom(GameKit& k, const std::string& room, const std::string& hand
 // The telephone ringing (the handle found) and its receiver picked up; false when it cannot be.
 inline bool pickUpThePhone(GameKit& k) {
     GameMgr& m = k.mgr();
-    m.itemDic[Const::ITEM_HANDLE] = 2;
-    m.flgDic[Const::DATA_PHONE] = 1;
+    inside(m).itemDic[Const::ITEM_HANDLE] = 2;
+    inside(m).flgDic[Const::DATA_PHONE] = 1;
     m.PushRoomBtn("A_1_2");
     return tapRoom(k, "A_1_2", "pushEvent", "PHONE");
 }

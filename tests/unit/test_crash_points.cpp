@@ -13,6 +13,7 @@
 #include "app/HeadlessApp.h"
 #include "app/ScriptDriver.h"
 #include "data/Const.h"
+#include "GameProbe.h"
 #include "core/GameMgr.h"
 #include "data/StoredLists.h"
 
@@ -69,13 +70,13 @@ std::string loadedDisagreement(HeadlessApp& app) {
         if ((mgr = dynamic_cast<GameMgr*>(c.get()))) break;
     if (!mgr) return "no GameMgr";
     for (auto* key : Const::itemList) {
-        int inBar = int(std::count(mgr->havingArray.begin(), mgr->havingArray.end(), key));
-        if ((mgr->itemDic[key] == 1) != (inBar > 0))
-            return std::string(key) + " has state " + std::to_string(mgr->itemDic[key]) + " and is in " +
+        int inBar = int(std::count(inside(*mgr).havingArray.begin(), inside(*mgr).havingArray.end(), key));
+        if ((inside(*mgr).itemDic[key] == 1) != (inBar > 0))
+            return std::string(key) + " has state " + std::to_string(inside(*mgr).itemDic[key]) + " and is in " +
                    std::to_string(inBar) + " slots";
     }
-    for (auto& slot : mgr->havingArray)
-        if (!slot.empty() && mgr->itemDic[slot] != 1) return "the bar holds " + slot + ", which is not held";
+    for (auto& slot : inside(*mgr).havingArray)
+        if (!slot.empty() && inside(*mgr).itemDic[slot] != 1) return "the bar holds " + slot + ", which is not held";
     return "";
 }
 

@@ -108,7 +108,7 @@ TEST(GameKeys, EscapeOnTheVideoOfferLeavesTheHintLocked) {
     g.k.mgr().showHintSp("秘密", Const::HINT_A_3);
     ASSERT_TRUE(g.key(CommandKind::Escape));
     EXPECT_EQ(g.k.app().ads().videosShown, 0);
-    EXPECT_EQ(g.k.mgr().hintDic[Const::HINT_A_3], 0);
+    EXPECT_EQ(inside(g.k.mgr()).hintDic[Const::HINT_A_3], 0);
 }
 
 TEST(KeyboardPlay, TheFocusStaysInTheFrontWindowAndComesBackToTheGear) {

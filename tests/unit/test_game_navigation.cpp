@@ -33,9 +33,9 @@ TEST_P(AmbientMessage, FollowsTheFlags) {
     k.app().audio().clearLog();
     m.PushRoomBtn(GetParam().room);
     EXPECT_EQ(m.currentRoomKey(), GetParam().room);
-    float alpha = m.messageText->color().a;
+    float alpha = inside(m).messageText->color().a;
     if (*GetParam().message) {
-        EXPECT_EQ(m.messageText->textString(), GetParam().message);
+        EXPECT_EQ(inside(m).messageText->textString(), GetParam().message);
         EXPECT_FLOAT_EQ(alpha, 1.0f);
     } else {
         EXPECT_FLOAT_EQ(alpha, 0.0f);
@@ -71,7 +71,7 @@ TEST_P(BellStop, StopsOnlyWhereItShould) {
     m.updateFlg(Const::DATA_PHONE, 1);
     k.settle();
     m.PushRoomBtn(GetParam().from);
-    m.soundMgr->playSE(SoundMgr::GAME_PHONE_BELL);
+    inside(m).soundMgr->playSE(SoundMgr::GAME_PHONE_BELL);
     k.app().audio().clearLog();
     if (GetParam().byBackArrow) ASSERT_TRUE(k.tap("PushRootBtn", "2"));
     else m.PushRoomBtn("A");
@@ -101,22 +101,22 @@ TEST(Navigation, ArrowsFollowTheNeighbours) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    EXPECT_TRUE(m.buttonL->shown());
-    EXPECT_TRUE(m.buttonR->shown());
-    EXPECT_FALSE(m.buttonB->shown());
+    EXPECT_TRUE(inside(m).buttonL->shown());
+    EXPECT_TRUE(inside(m).buttonR->shown());
+    EXPECT_FALSE(inside(m).buttonB->shown());
     ASSERT_TRUE(k.tap("PushRootBtn", "3"));
     EXPECT_EQ(m.currentRoomKey(), "B");
     ASSERT_TRUE(k.tap("PushRootBtn", "1"));
     ASSERT_TRUE(k.tap("PushRootBtn", "1"));
     EXPECT_EQ(m.currentRoomKey(), "D");
     m.PushRoomBtn("A_1");
-    EXPECT_FALSE(m.buttonL->shown());
-    EXPECT_TRUE(m.buttonB->shown());
+    EXPECT_FALSE(inside(m).buttonL->shown());
+    EXPECT_TRUE(inside(m).buttonB->shown());
     ASSERT_TRUE(k.tap("PushRootBtn", "2"));
     EXPECT_EQ(m.currentRoomKey(), "A");
     // Only one room view is shown at a time.
     int shown = 0;
-    for (auto& c : m.roomRootObj->children()) shown += c->shown();
+    for (auto& c : inside(m).roomRootObj->children()) shown += c->shown();
     EXPECT_EQ(shown, 1);
 }
 
@@ -129,12 +129,12 @@ TEST(Navigation, RouteLockSilencesTheArrowsUntilTheWindowCloses) {
     m.PushRootBtn(3);
     m.PushRootBtn(4);
     EXPECT_EQ(m.currentRoomKey(), "A");
-    EXPECT_FALSE(m.settingWindow->shown());
+    EXPECT_FALSE(inside(m).settingWindow->shown());
     EXPECT_FALSE(k.tap("PushRootBtn", "3"));  // the window covers the arrow
     ASSERT_TRUE(k.tap("PushRootBtn", "5"));
-    EXPECT_TRUE(m.rootFlg);
-    EXPECT_EQ(m.selItemIndex, -1);
-    EXPECT_EQ(m.detailItem, "");
+    EXPECT_TRUE(inside(m).rootFlg);
+    EXPECT_EQ(inside(m).selItemIndex, -1);
+    EXPECT_EQ(inside(m).detailItem, "");
     ASSERT_TRUE(k.tap("PushRootBtn", "3"));
     EXPECT_EQ(m.currentRoomKey(), "B");
 }
@@ -144,14 +144,14 @@ TEST(Navigation, OperationLockSilencesNavigation) {
     k.start();
     auto& m = k.mgr();
     m.setSousaFlg(false);
-    EXPECT_FALSE(m.arrowObj->shown());
+    EXPECT_FALSE(inside(m).arrowObj->shown());
     m.PushRootBtn(3);
     m.PushRoomBtn("A_1");
     m.showBackRoom();
     m.PushItemBtn(0);
     EXPECT_EQ(m.currentRoomKey(), "A");
     m.setSousaFlg(true);
-    EXPECT_TRUE(m.arrowObj->shown());
+    EXPECT_TRUE(inside(m).arrowObj->shown());
 }
 
 TEST(MessageLine, ThreeSecondsThenOneSecondFade) {
@@ -160,14 +160,14 @@ TEST(MessageLine, ThreeSecondsThenOneSecondFade) {
     auto& m = k.mgr();
     m.showMessage("テスト");
     k.seconds(2.95);
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 1.0f);
     k.seconds(0.55);
-    float mid = m.messageText->color().a;
+    float mid = inside(m).messageText->color().a;
     EXPECT_GT(mid, 0.0f);
     EXPECT_LT(mid, 1.0f);
     k.seconds(0.55);
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 0.0f);
-    EXPECT_EQ(m.messageText->color().r, 1.0f);
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 0.0f);
+    EXPECT_EQ(inside(m).messageText->color().r, 1.0f);
 }
 
 TEST(MessageLine, ANewMessageRestartsTheFullTime) {
@@ -178,10 +178,10 @@ TEST(MessageLine, ANewMessageRestartsTheFullTime) {
     k.seconds(2.0);
     m.showMessage("二つ目");
     k.seconds(2.95);
-    EXPECT_EQ(m.messageText->textString(), "二つ目");
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 1.0f);
+    EXPECT_EQ(inside(m).messageText->textString(), "二つ目");
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 1.0f);
     k.seconds(1.1);
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 0.0f);
 }
 
 TEST(MessageLine, RoomChangeClearsItAtOnce) {
@@ -191,9 +191,9 @@ TEST(MessageLine, RoomChangeClearsItAtOnce) {
     m.showMessage("消える");
     k.seconds(1.0);
     m.PushRoomBtn("A_1");
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 0.0f);
     k.seconds(3.5);  // the old fade must not bring it back
-    EXPECT_FLOAT_EQ(m.messageText->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(inside(m).messageText->color().a, 0.0f);
 }
 
 }  // namespace

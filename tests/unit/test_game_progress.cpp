@@ -27,12 +27,12 @@ TEST(GameProgress, FullBarRefusesAndChangesNothing) {
     std::string item = k.pref("ITEM"), having = k.pref("HAVING");
     k.app().audio().clearLog();
     EXPECT_FALSE(k.mgr().updateValue(Const::ITEM_GETA, GameMgr::UPDATE_GET));
-    EXPECT_EQ(k.mgr().messageText->textString(), "これ以上持てないや。。。");
+    EXPECT_EQ(inside(k.mgr()).messageText->textString(), "これ以上持てないや。。。");
     EXPECT_EQ(k.pref("ITEM"), item);
     EXPECT_EQ(k.pref("HAVING"), having);
-    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_GETA], 0);
+    EXPECT_EQ(inside(k.mgr()).itemDic[Const::ITEM_GETA], 0);
     EXPECT_TRUE(k.soundLog().empty());
-    EXPECT_FALSE(k.mgr().itemDetailWindow->shown());
+    EXPECT_FALSE(inside(k.mgr()).itemDetailWindow->shown());
 }
 
 TEST(GameProgress, SlotsAreReusedInPlace) {
@@ -44,11 +44,11 @@ TEST(GameProgress, SlotsAreReusedInPlace) {
     m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET_SILENT);
     m.updateValue(Const::ITEM_OCHA_SET, GameMgr::UPDATE_USE);
     EXPECT_EQ(k.pref("HAVING"), "ITEM_YUNOMI,,ITEM_OCHA_CAN,,,");
-    EXPECT_FALSE(m.havingImageList[1]->shown());
+    EXPECT_FALSE(inside(m).havingImageList[1]->shown());
     m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
     EXPECT_EQ(k.pref("HAVING"), "ITEM_YUNOMI,ITEM_KEY,ITEM_OCHA_CAN,,,");
-    EXPECT_EQ(m.selItemIndex, 1);
-    EXPECT_EQ(m.havingImageList[1]->sprite(), "game/items/ITEM_KEY");
+    EXPECT_EQ(inside(m).selItemIndex, 1);
+    EXPECT_EQ(inside(m).havingImageList[1]->sprite(), "game/items/ITEM_KEY");
     EXPECT_EQ(k.pref("ITEM"), "1,2,1,0,0,0,0,1,0,0,0,0,0,0");
 }
 
@@ -61,11 +61,11 @@ TEST(GameProgress, TakingTwiceGivesTwoCopiesAndUsingEmptiesBoth) {
     EXPECT_EQ(k.pref("HAVING"), "ITEM_KEY,ITEM_KEY,,,,");
     m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_USE);
     EXPECT_EQ(k.pref("HAVING"), ",,,,,");
-    EXPECT_EQ(m.selItemIndex, -1);
-    EXPECT_FALSE(m.selectedImg->shown());
+    EXPECT_EQ(inside(m).selItemIndex, -1);
+    EXPECT_FALSE(inside(m).selectedImg->shown());
     // A used item taken again is held again.
     m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
-    EXPECT_EQ(m.itemDic[Const::ITEM_KEY], 1);
+    EXPECT_EQ(inside(m).itemDic[Const::ITEM_KEY], 1);
 }
 
 TEST(GameProgress, FindingShowsWindowMessageAndSound) {
@@ -73,19 +73,19 @@ TEST(GameProgress, FindingShowsWindowMessageAndSound) {
     k.start();
     auto& m = k.mgr();
     EXPECT_TRUE(m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET));
-    EXPECT_TRUE(m.itemDetailWindow->shown());
-    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
-    EXPECT_FALSE(m.rootFlg);
+    EXPECT_TRUE(inside(m).itemDetailWindow->shown());
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
+    EXPECT_FALSE(inside(m).rootFlg);
     EXPECT_TRUE(k.logged("play GAME_FIND"));
-    EXPECT_EQ(m.messageText->textString(), "なにかの筒かな？");
-    EXPECT_EQ(m.detailItem, Const::ITEM_OCHA_CAN);
-    EXPECT_EQ(m.selItemIndex, 0);
+    EXPECT_EQ(inside(m).messageText->textString(), "なにかの筒かな？");
+    EXPECT_EQ(inside(m).detailItem, Const::ITEM_OCHA_CAN);
+    EXPECT_EQ(inside(m).selItemIndex, 0);
 }
 
 TEST(GameProgress, FlagsStartAtZeroAndStoreThirteenEntries) {
     GameKit k;
     k.start();
-    for (auto* f : Const::flagList) EXPECT_EQ(k.mgr().flgDic[f], 0) << f;
+    for (auto* f : Const::flagList) EXPECT_EQ(inside(k.mgr()).flgDic[f], 0) << f;
     k.mgr().updateFlg(Const::DATA_TONARI, 2);
     auto parts = splitList(k.pref("FLG"));
     ASSERT_EQ(parts.size(), 13u);
@@ -96,8 +96,8 @@ TEST(GameProgress, PairedHintsUnlockTogether) {
     GameKit k;
     k.start();
     k.mgr().updateHint(Const::HINT_C_1_B, 1, true);
-    EXPECT_EQ(k.mgr().hintDic[Const::HINT_C_1_A], 1);
-    EXPECT_EQ(k.mgr().hintDic[Const::HINT_C_1_B], 1);
+    EXPECT_EQ(inside(k.mgr()).hintDic[Const::HINT_C_1_A], 1);
+    EXPECT_EQ(inside(k.mgr()).hintDic[Const::HINT_C_1_B], 1);
     k.mgr().updateHint(Const::HINT_A_3, 1, true);
     auto parts = splitList(k.pref("HINT"));
     ASSERT_EQ(parts.size(), 34u);
@@ -113,15 +113,15 @@ TEST(GameProgress, SilentCodesReachTheStoreOnlyWithTheNextSave) {
     k.start();
     k.mgr().updateValue(Const::ITEM_SAW, GameMgr::UPDATE_GET_SILENT_A);
     k.restart();
-    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_SAW], 0);
-    EXPECT_EQ(k.mgr().havingArray[0], "");
+    EXPECT_EQ(inside(k.mgr()).itemDic[Const::ITEM_SAW], 0);
+    EXPECT_EQ(inside(k.mgr()).havingArray[0], "");
 
     k.mgr().updateValue(Const::ITEM_SAW, GameMgr::UPDATE_GET_SILENT_A);
     k.mgr().updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);  // saves both
     k.restart();
-    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_SAW], 1);
-    EXPECT_EQ(k.mgr().havingArray[0], Const::ITEM_SAW);
-    EXPECT_EQ(k.mgr().havingArray[1], Const::ITEM_KEY);
+    EXPECT_EQ(inside(k.mgr()).itemDic[Const::ITEM_SAW], 1);
+    EXPECT_EQ(inside(k.mgr()).havingArray[0], Const::ITEM_SAW);
+    EXPECT_EQ(inside(k.mgr()).havingArray[1], Const::ITEM_KEY);
 }
 
 // A damaged list falls back to its default; the other lists are kept, and the bar and the
@@ -148,13 +148,13 @@ TEST_P(StoredListFallback, OnlyTheDamagedListIsReset) {
     ASSERT_NO_THROW(k.restart());
     auto& m = k.mgr();
     std::string key = GetParam().key;
-    EXPECT_EQ(m.itemDic[Const::ITEM_YUNOMI], 1);
-    EXPECT_EQ(m.havingArray[0], Const::ITEM_YUNOMI);
+    EXPECT_EQ(inside(m).itemDic[Const::ITEM_YUNOMI], 1);
+    EXPECT_EQ(inside(m).havingArray[0], Const::ITEM_YUNOMI);
     for (auto* item : Const::itemList)
-        EXPECT_EQ(m.itemDic[item], item == std::string(Const::ITEM_YUNOMI) ? 1 : 0) << item;
-    for (int i = 1; i < 6; ++i) EXPECT_EQ(m.havingArray[std::size_t(i)], "") << i;
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_TANA], key == "FLG" ? 0 : 1);
-    EXPECT_EQ(m.hintDic[Const::HINT_A_1_1_1], key == "HINT" ? 0 : 1);
+        EXPECT_EQ(inside(m).itemDic[item], item == std::string(Const::ITEM_YUNOMI) ? 1 : 0) << item;
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(inside(m).havingArray[std::size_t(i)], "") << i;
+    EXPECT_EQ(inside(m).flgDic[Const::DATA_INPUT_TANA], key == "FLG" ? 0 : 1);
+    EXPECT_EQ(inside(m).hintDic[Const::HINT_A_1_1_1], key == "HINT" ? 0 : 1);
     EXPECT_EQ(m.currentRoomKey(), "A");
 }
 
@@ -173,7 +173,7 @@ TEST(GameProgress, ListStoredWithTheOtherTypeFallsBack) {
     k.start();
     k.prefs().setInt("ITEM", 5);
     ASSERT_NO_THROW(k.restart());
-    EXPECT_EQ(k.mgr().itemDic[Const::ITEM_YUNOMI], 0);
+    EXPECT_EQ(inside(k.mgr()).itemDic[Const::ITEM_YUNOMI], 0);
 }
 
 // The play time is stored before each progress write, in whole seconds past 1.0 s.
@@ -233,22 +233,22 @@ TEST(GameProgress, RestartContinuesInTheFirstRoomWithNothingSelected) {
     m.updateFlg(Const::DATA_HOLE, 1);
     m.updateHint(Const::HINT_J_2_A, 1, true);
     m.PushRoomBtn("B_1");
-    auto items = m.itemDic;
-    auto flags = m.flgDic;
-    auto hints = m.hintDic;
-    auto bar = m.havingArray;
+    auto items = inside(m).itemDic;
+    auto flags = inside(m).flgDic;
+    auto hints = inside(m).hintDic;
+    auto bar = inside(m).havingArray;
     k.restart();
     auto& n = k.mgr();
-    EXPECT_EQ(n.itemDic, items);
-    EXPECT_EQ(n.flgDic, flags);
-    EXPECT_EQ(n.hintDic, hints);
-    EXPECT_EQ(n.havingArray, bar);
+    EXPECT_EQ(inside(n).itemDic, items);
+    EXPECT_EQ(inside(n).flgDic, flags);
+    EXPECT_EQ(inside(n).hintDic, hints);
+    EXPECT_EQ(inside(n).havingArray, bar);
     EXPECT_EQ(n.currentRoomKey(), "A");
-    EXPECT_EQ(n.selItemIndex, -1);
-    EXPECT_FALSE(n.selectedImg->shown());
-    EXPECT_FALSE(n.havingImageList[0]->shown());
-    EXPECT_TRUE(n.havingImageList[1]->shown());
-    EXPECT_EQ(n.havingImageList[1]->sprite(), "game/items/ITEM_REMOTE");
+    EXPECT_EQ(inside(n).selItemIndex, -1);
+    EXPECT_FALSE(inside(n).selectedImg->shown());
+    EXPECT_FALSE(inside(n).havingImageList[0]->shown());
+    EXPECT_TRUE(inside(n).havingImageList[1]->shown());
+    EXPECT_EQ(inside(n).havingImageList[1]->sprite(), "game/items/ITEM_REMOTE");
 }
 
 TEST(StoredLists, DecimalEntriesOnly) {

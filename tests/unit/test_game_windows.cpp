@@ -22,17 +22,17 @@ TEST(Inventory, FirstTapSelectsSecondInspects) {
     m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET_SILENT);
     k.app().audio().clearLog();
     ASSERT_TRUE(k.tap("PushItemBtn", "0"));
-    EXPECT_EQ(m.selItemIndex, 0);
-    EXPECT_FALSE(m.itemDetailWindow->shown());
-    EXPECT_EQ(m.selectedImg->position(), m.havingImageList[0]->position());
+    EXPECT_EQ(inside(m).selItemIndex, 0);
+    EXPECT_FALSE(inside(m).itemDetailWindow->shown());
+    EXPECT_EQ(inside(m).selectedImg->position(), inside(m).havingImageList[0]->position());
     EXPECT_TRUE(k.soundLog().empty());
     ASSERT_TRUE(k.tap("PushItemBtn", "1"));  // another slot only moves the marker
-    EXPECT_EQ(m.selItemIndex, 1);
-    EXPECT_FALSE(m.itemDetailWindow->shown());
+    EXPECT_EQ(inside(m).selItemIndex, 1);
+    EXPECT_FALSE(inside(m).itemDetailWindow->shown());
     ASSERT_TRUE(k.tap("PushItemBtn", "1"));
-    EXPECT_TRUE(m.itemDetailWindow->shown());
-    EXPECT_FALSE(m.rootFlg);
-    EXPECT_EQ(m.messageText->textString(), "【 お茶葉 】");
+    EXPECT_TRUE(inside(m).itemDetailWindow->shown());
+    EXPECT_FALSE(inside(m).rootFlg);
+    EXPECT_EQ(inside(m).messageText->textString(), "【 お茶葉 】");
     EXPECT_TRUE(k.logged("play GAME_CLICK"));
     EXPECT_TRUE(m.isSelected(Const::ITEM_OCHA_CAN));
 }
@@ -45,8 +45,8 @@ TEST(Inventory, EmptySlotClearsTheSelection) {
     m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET_SILENT);
     ASSERT_TRUE(m.isSelected(Const::ITEM_KEY));
     ASSERT_TRUE(k.tap("PushItemBtn", "3"));
-    EXPECT_EQ(m.selItemIndex, -1);
-    EXPECT_FALSE(m.selectedImg->shown());
+    EXPECT_EQ(inside(m).selItemIndex, -1);
+    EXPECT_FALSE(inside(m).selectedImg->shown());
     for (auto* key : Const::itemList) EXPECT_FALSE(m.isSelected(key));
 }
 
@@ -58,19 +58,19 @@ TEST(Inventory, TeaCanTurnsOverAndOtherItemsDoNot) {
     // Right after it was found, with the window open.
     m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET);
     ASSERT_TRUE(k.tap("PushItemDetail", ""));
-    EXPECT_EQ(m.itemDetailImg->sprite(), m.canSp);
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), inside(m).canSp);
     ASSERT_TRUE(k.tap("PushItemDetail", ""));
-    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
     ASSERT_TRUE(k.tap("PushItemDetail", ""));
     ASSERT_TRUE(k.tap("PushRootBtn", "5"));
     // A new inspection starts with the front.
     ASSERT_TRUE(k.tap("PushItemBtn", "0"));
     ASSERT_TRUE(k.tap("PushItemBtn", "0"));
-    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
     ASSERT_TRUE(k.tap("PushRootBtn", "5"));
     m.updateValue(Const::ITEM_KEY, GameMgr::UPDATE_GET);
     ASSERT_TRUE(k.tap("PushItemDetail", ""));
-    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_KEY");
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), "game/items/ITEM_KEY");
 }
 
 TEST(Inventory, OperationLockSilencesSlotsAndPicture) {
@@ -81,10 +81,10 @@ TEST(Inventory, OperationLockSilencesSlotsAndPicture) {
     m.updateValue(Const::ITEM_OCHA_CAN, GameMgr::UPDATE_GET);
     m.setSousaFlg(false);
     m.PushItemDetail();
-    EXPECT_EQ(m.itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
+    EXPECT_EQ(inside(m).itemDetailImg->sprite(), "game/items/ITEM_OCHA_CAN");
     m.PushItemBtn(0);
     m.PushItemBtn(0);
-    EXPECT_EQ(m.selItemIndex, 0);
+    EXPECT_EQ(inside(m).selItemIndex, 0);
 }
 
 TEST(Hints, FreeHintOpensTheWindow) {
@@ -94,13 +94,13 @@ TEST(Hints, FreeHintOpensTheWindow) {
     auto& m = k.mgr();
     k.app().audio().clearLog();
     m.showHint("ヒントの文");
-    EXPECT_TRUE(m.hintWindow->shown());
-    EXPECT_FALSE(m.rootFlg);
-    EXPECT_EQ(m.hintText->textString(), "ヒントの文");
+    EXPECT_TRUE(inside(m).hintWindow->shown());
+    EXPECT_FALSE(inside(m).rootFlg);
+    EXPECT_EQ(inside(m).hintText->textString(), "ヒントの文");
     EXPECT_TRUE(k.logged("play GAME_HINT"));
     ASSERT_TRUE(k.tap("PushRootBtn", "11"));
-    EXPECT_FALSE(m.hintWindow->shown());
-    EXPECT_TRUE(m.rootFlg);
+    EXPECT_FALSE(inside(m).hintWindow->shown());
+    EXPECT_TRUE(inside(m).rootFlg);
 }
 
 TEST(Hints, RewardUnlocksThePairAndStoresIt) {
@@ -109,26 +109,26 @@ TEST(Hints, RewardUnlocksThePairAndStoresIt) {
     k.settle();  // the video has loaded by now
     auto& m = k.mgr();
     m.showHintSp("鍵のヒント", Const::HINT_E_1_1_B);
-    EXPECT_TRUE(m.movieWindow->shown());
-    EXPECT_TRUE(m.movieBtnObj->shown());
-    EXPECT_FALSE(m.movieWaitObj->shown());
-    EXPECT_FALSE(m.hintWindow->shown());
+    EXPECT_TRUE(inside(m).movieWindow->shown());
+    EXPECT_TRUE(inside(m).movieBtnObj->shown());
+    EXPECT_FALSE(inside(m).movieWaitObj->shown());
+    EXPECT_FALSE(inside(m).hintWindow->shown());
     ASSERT_TRUE(k.tap("PushRootBtn", "12"));
-    EXPECT_FALSE(m.movieWindow->shown());
+    EXPECT_FALSE(inside(m).movieWindow->shown());
     EXPECT_EQ(k.app().ads().videosShown, 1);
     k.seconds(1.1);  // the video plays for a second and grants the reward
-    EXPECT_TRUE(m.hintWindow->shown());
-    EXPECT_EQ(m.hintText->textString(), "鍵のヒント");
-    EXPECT_EQ(m.hintDic[Const::HINT_E_1_1_A], 1);
-    EXPECT_EQ(m.hintDic[Const::HINT_E_1_1_B], 1);
+    EXPECT_TRUE(inside(m).hintWindow->shown());
+    EXPECT_EQ(inside(m).hintText->textString(), "鍵のヒント");
+    EXPECT_EQ(inside(m).hintDic[Const::HINT_E_1_1_A], 1);
+    EXPECT_EQ(inside(m).hintDic[Const::HINT_E_1_1_B], 1);
     EXPECT_NE(k.pref("HINT").find('1'), std::string::npos);
     ASSERT_TRUE(k.tap("PushRootBtn", "11"));
     // The partner now opens directly, and after a restart too.
     k.restart();
     k.settle();
     k.mgr().showHintSp("もう一つ", Const::HINT_E_1_1_A);
-    EXPECT_TRUE(k.mgr().hintWindow->shown());
-    EXPECT_FALSE(k.mgr().movieWindow->shown());
+    EXPECT_TRUE(inside(k.mgr()).hintWindow->shown());
+    EXPECT_FALSE(inside(k.mgr()).movieWindow->shown());
 }
 
 TEST(Hints, DecliningLeavesItLockedAndOpensTheRouteLock) {
@@ -139,9 +139,9 @@ TEST(Hints, DecliningLeavesItLockedAndOpensTheRouteLock) {
     m.PushRootBtn(7);  // some room closes the route lock before offering
     m.showHintSp("秘密", Const::HINT_A_3);
     ASSERT_TRUE(k.tap("PushRootBtn", "13"));
-    EXPECT_FALSE(m.movieWindow->shown());
-    EXPECT_TRUE(m.rootFlg);
-    EXPECT_EQ(m.hintDic[Const::HINT_A_3], 0);
+    EXPECT_FALSE(inside(m).movieWindow->shown());
+    EXPECT_TRUE(inside(m).rootFlg);
+    EXPECT_EQ(inside(m).hintDic[Const::HINT_A_3], 0);
 }
 
 TEST(Hints, NoRewardWhenTheVideoIsClosedEarly) {
@@ -153,12 +153,12 @@ TEST(Hints, NoRewardWhenTheVideoIsClosedEarly) {
     m.showHintSp("秘密", Const::HINT_A_3);
     ASSERT_TRUE(k.tap("PushRootBtn", "12"));
     k.seconds(1.2);
-    EXPECT_EQ(m.hintDic[Const::HINT_A_3], 0);
-    EXPECT_FALSE(m.hintWindow->shown());
+    EXPECT_EQ(inside(m).hintDic[Const::HINT_A_3], 0);
+    EXPECT_FALSE(inside(m).hintWindow->shown());
     // A fresh video loads for the next offer.
     k.seconds(0.6);
     m.showHintSp("秘密", Const::HINT_A_3);
-    EXPECT_TRUE(m.movieBtnObj->shown());
+    EXPECT_TRUE(inside(m).movieBtnObj->shown());
 }
 
 TEST(Hints, WithoutAVideoTheOfferShowsTheWaitingNotice) {
@@ -169,12 +169,12 @@ TEST(Hints, WithoutAVideoTheOfferShowsTheWaitingNotice) {
     k.settle();
     auto& m = k.mgr();
     m.showHintSp("秘密", Const::HINT_A_3);
-    EXPECT_TRUE(m.movieWaitObj->shown());
-    EXPECT_FALSE(m.movieBtnObj->shown());
+    EXPECT_TRUE(inside(m).movieWaitObj->shown());
+    EXPECT_FALSE(inside(m).movieBtnObj->shown());
     EXPECT_FALSE(k.tap("PushRootBtn", "12"));  // the watch button is hidden
     m.PushRootBtn(12);                          // and accepting anyway only closes
     EXPECT_EQ(k.app().ads().videosShown, 0);
-    EXPECT_FALSE(m.movieWindow->shown());
+    EXPECT_FALSE(inside(m).movieWindow->shown());
 }
 
 TEST(Hints, FailedLoadRetriesEverySecondOnceTheNetworkIsBack) {
@@ -186,15 +186,15 @@ TEST(Hints, FailedLoadRetriesEverySecondOnceTheNetworkIsBack) {
     k.seconds(5);
     auto& m = k.mgr();
     m.showHintSp("秘密", Const::HINT_A_3);
-    EXPECT_TRUE(m.movieWaitObj->shown());
+    EXPECT_TRUE(inside(m).movieWaitObj->shown());
     k.app().ads().fill = HeadlessAds::Fill::Ok;
     k.seconds(3);  // still offline: no new load
-    EXPECT_TRUE(m.movieWaitObj->shown());
+    EXPECT_TRUE(inside(m).movieWaitObj->shown());
     k.app().network().online = true;
     k.seconds(1.05);  // the next one-second check loads again
     k.seconds(0.5);
-    EXPECT_TRUE(m.movieBtnObj->shown());  // the watch button replaces the notice at once
-    EXPECT_FALSE(m.movieWaitObj->shown());
+    EXPECT_TRUE(inside(m).movieBtnObj->shown());  // the watch button replaces the notice at once
+    EXPECT_FALSE(inside(m).movieWaitObj->shown());
 }
 
 struct Fit {
@@ -213,14 +213,14 @@ TEST_P(ScreenFit, FitsAsComputed) {
     k.frames(1);
     auto& m = k.mgr();
     EXPECT_NEAR(m.fittedHeight(), GetParam().height, 1e-3);
-    EXPECT_NEAR(m.mainObj->localPosition().y, GetParam().mainY, 1e-3);
-    EXPECT_NEAR(m.fadeImg->size().x, 640, 1e-3);
-    EXPECT_NEAR(m.fadeImg->size().y, GetParam().height, 1e-3);
+    EXPECT_NEAR(inside(m).mainObj->localPosition().y, GetParam().mainY, 1e-3);
+    EXPECT_NEAR(inside(m).fadeImg->size().x, 640, 1e-3);
+    EXPECT_NEAR(inside(m).fadeImg->size().y, GetParam().height, 1e-3);
     EXPECT_EQ(k.engine().scene()->canvas().mode == CanvasScaler::Mode::Expand, GetParam().expand);
     // The game area's bottom lies on the screen's bottom edge, and its top is visible.
     Vec2 canvas = k.engine().canvasSize();
-    EXPECT_LE(m.mainObj->size().y, canvas.y + 1e-3);
-    EXPECT_GE(m.mainObj->position().y, -1e-3);
+    EXPECT_LE(inside(m).mainObj->size().y, canvas.y + 1e-3);
+    EXPECT_GE(inside(m).mainObj->position().y, -1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenFit,
@@ -240,7 +240,7 @@ TEST(Settings, SoundOffPlaysNoClickAndOnPlaysOne) {
     ASSERT_TRUE(k.tap("PushSettingBtn", "1"));
     EXPECT_TRUE(k.soundLog().empty());
     EXPECT_EQ(k.pref("SOUND"), "1");
-    EXPECT_TRUE(m.sSoundOffBtn->shown());
+    EXPECT_TRUE(inside(m).sSoundOffBtn->shown());
     m.playSE(SoundMgr::GAME_DOOR);
     EXPECT_TRUE(k.soundLog().empty());
     ASSERT_TRUE(k.tap("PushSettingBtn", "0"));
@@ -249,8 +249,8 @@ TEST(Settings, SoundOffPlaysNoClickAndOnPlaysOne) {
     // The stored choice is what the next start shows.
     ASSERT_TRUE(k.tap("PushSettingBtn", "1"));
     k.restart();
-    EXPECT_TRUE(k.mgr().sSoundOffBtn->shown());
-    EXPECT_FALSE(k.mgr().sSoundOnBtn->shown());
+    EXPECT_TRUE(inside(k.mgr()).sSoundOffBtn->shown());
+    EXPECT_FALSE(inside(k.mgr()).sSoundOnBtn->shown());
 }
 
 TEST(Settings, HintModeShowsOnTheCurrentRoomAtOnce) {
@@ -259,7 +259,7 @@ TEST(Settings, HintModeShowsOnTheCurrentRoomAtOnce) {
     k.settle();
     auto& m = k.mgr();
     m.PushRoomBtn("A_3");
-    View* hint = m.activeRoomMgr->view()->find("hintBtn1");
+    View* hint = inside(m).activeRoomMgr->view()->find("hintBtn1");
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->activeInHierarchy());
     ASSERT_TRUE(k.tap("PushRootBtn", "4"));
@@ -269,7 +269,7 @@ TEST(Settings, HintModeShowsOnTheCurrentRoomAtOnce) {
     ASSERT_TRUE(k.tap("PushSettingBtn", "3"));
     EXPECT_TRUE(hint->shown());
     ASSERT_TRUE(k.tap("PushRootBtn", "6"));
-    EXPECT_TRUE(m.rootFlg);
+    EXPECT_TRUE(inside(m).rootFlg);
 }
 
 TEST(SceneFlow, EscapeFadesIntoTheEnding) {
@@ -296,9 +296,9 @@ TEST(SceneFlow, FutonBlackoutMovesToTheCeiling) {
     EXPECT_EQ(m.currentRoomKey(), "E_2");
     k.seconds(0.1);
     EXPECT_EQ(m.currentRoomKey(), "E_2_1");
-    EXPECT_TRUE(m.futonFadeImg->shown());
+    EXPECT_TRUE(inside(m).futonFadeImg->shown());
     k.seconds(0.5);
-    EXPECT_FALSE(m.futonFadeImg->shown());
+    EXPECT_FALSE(inside(m).futonFadeImg->shown());
 }
 
 }  // namespace

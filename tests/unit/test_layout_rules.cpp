@@ -109,9 +109,9 @@ struct Band {
 // The buttons the game draws over a room: the arrows it shows, settings, the room's bulbs.
 std::vector<Band> bandsOver(GameMgr& m, View& room, const View& frame) {
     std::vector<Band> out;
-    for (auto* b : {m.buttonL, m.buttonR, m.buttonB})
+    for (auto* b : {inside(m).buttonL, inside(m).buttonR, inside(m).buttonB})
         if (b->shown()) out.push_back({b->name(), rectOf(*b, frame)});
-    if (View* s = m.roomRootObj->parent()->find("settingBtn")) out.push_back({s->name(), rectOf(*s, frame)});
+    if (View* s = inside(m).roomRootObj->parent()->find("settingBtn")) out.push_back({s->name(), rectOf(*s, frame)});
     std::function<void(View&)> walk = [&](View& v) {
         if (isHintButton(v)) out.push_back({v.name(), rectOf(v, frame)});
         for (auto& c : v.children()) walk(*c);
@@ -183,7 +183,7 @@ TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
                 m.PushRoomBtn(r->roomStr);
                 k.frames(2);
                 ASSERT_EQ(m.currentRoomKey(), r->roomStr);
-                checkThings(m, *r->view(), *m.roomRootObj, name);
+                checkThings(m, *r->view(), *inside(m).roomRootObj, name);
             }
         }
     }
@@ -266,9 +266,9 @@ TEST_P(TextSizes, EveryTextFitsItsBoxAndWindow) {
         m.PushSettingBtn(6);
         m.PushRootBtn(6);
     }
-    ASSERT_EQ(m.textSize, GetParam());
+    ASSERT_EQ(inside(m).textSize, GetParam());
     TextMeter meter(k.engine());
-    View& screen = *m.roomRootObj->parent();
+    View& screen = *inside(m).roomRootObj->parent();
     // The fixed texts: window titles, labels, the video offer.
     std::function<void(View&, std::optional<Rect>)> walk = [&](View& v, std::optional<Rect> paper) {
         if (auto p = paperOf(v, screen)) paper = p;
@@ -294,34 +294,34 @@ TEST_P(TextSizes, EveryTextFitsItsBoxAndWindow) {
     messages.push_back("これ以上持てないや。。。");
     for (auto& s : messages) {
         m.showMessage(s);
-        expectFits(meter, *m.messageText, screen, "message");
+        expectFits(meter, *inside(m).messageText, screen, "message");
     }
     // Found items: the caption sits in the item window.
-    auto itemPaper = paperOf(*m.itemDetailWindow, screen);
+    auto itemPaper = paperOf(*inside(m).itemDetailWindow, screen);
     ASSERT_TRUE(itemPaper);
     for (auto* key : Const::itemList) {
         m.showMessage(Const::findMessage(key));
-        expectFits(meter, *m.messageText, screen, "caption", itemPaper);
+        expectFits(meter, *inside(m).messageText, screen, "caption", itemPaper);
         m.showMessage(Const::inspectLabel(key));
-        expectFits(meter, *m.messageText, screen, "label", itemPaper);
+        expectFits(meter, *inside(m).messageText, screen, "label", itemPaper);
     }
 
     // Every hint of every view, unlocked.
-    for (auto& [key, v] : m.hintDic) v = 1;
-    auto hintPaper = paperOf(*m.hintWindow, screen);
+    for (auto& [key, v] : inside(m).hintDic) v = 1;
+    auto hintPaper = paperOf(*inside(m).hintWindow, screen);
     ASSERT_TRUE(hintPaper);
     int hints = 0;
     for (auto* r : k.rooms()) {
         std::function<void(View&)> press = [&](View& v) {
             if (isHintButton(v)) {
-                m.hintText->setText("");
+                inside(m).hintText->setText("");
                 r->call("pushHintBtn", v.button()->arg);
-                if (m.hintWindow->shown() && !m.hintText->textString().empty()) {
+                if (inside(m).hintWindow->shown() && !inside(m).hintText->textString().empty()) {
                     ++hints;
-                    expectFits(meter, *m.hintText, screen, r->roomStr + " hint", hintPaper);
+                    expectFits(meter, *inside(m).hintText, screen, r->roomStr + " hint", hintPaper);
                 }
-                m.hintWindow->setShown(false);
-                m.movieWindow->setShown(false);
+                inside(m).hintWindow->setShown(false);
+                inside(m).movieWindow->setShown(false);
             }
             for (auto& c : v.children()) press(*c);
         };
@@ -347,19 +347,19 @@ TEST_P(TextSizes, EveryTextFitsItsBoxAndWindow) {
     name->setText(oldName);
 
     // The log window, full of the longest messages, and the sound captions.
-    auto logPaper = paperOf(*m.logWindow, screen);
+    auto logPaper = paperOf(*inside(m).logWindow, screen);
     ASSERT_TRUE(logPaper);
     std::sort(messages.begin(), messages.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (std::size_t i = 0; i < messages.size(); i += GameMgr::LOG_SIZE) {
-        m.messageLog.assign(messages.begin() + std::ptrdiff_t(i),
+        inside(m).messageLog.assign(messages.begin() + std::ptrdiff_t(i),
                             messages.begin() + std::ptrdiff_t(std::min(messages.size(), i + GameMgr::LOG_SIZE)));
         m.PushLogBtn(1);
-        for (auto* t : m.logTexts) expectFits(meter, *t, screen, "log", logPaper);
+        for (auto* t : inside(m).logTexts) expectFits(meter, *t, screen, "log", logPaper);
         if (i > 3 * GameMgr::LOG_SIZE) break;  // the longest ones are what can overflow
     }
     m.PushLogBtn(0);
-    for (View* badge : {m.captionPhone, m.captionTonari}) {
+    for (View* badge : {inside(m).captionPhone, inside(m).captionTonari}) {
         badge->setShown(true);
         for (auto& c : badge->children()) {
             Rect plate = rectOf(*badge, screen);

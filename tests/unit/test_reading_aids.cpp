@@ -74,15 +74,15 @@ TEST(ReadingAids, DamagedStoredChoicesReadAsTheirDefaults) {
         k.restart();
         k.frames(1);
         auto& m = k.mgr();
-        EXPECT_EQ(m.textSize == GameMgr::TEXT_LARGE, c.on);
-        EXPECT_EQ(m.keepMessage, c.on);
-        EXPECT_EQ(m.soundCaption, c.on);
-        EXPECT_EQ(m.messageText->text()->size, c.on ? 33 : 26);
+        EXPECT_EQ(inside(m).textSize == GameMgr::TEXT_LARGE, c.on);
+        EXPECT_EQ(inside(m).keepMessage, c.on);
+        EXPECT_EQ(inside(m).soundCaption, c.on);
+        EXPECT_EQ(inside(m).messageText->text()->size, c.on ? 33 : 26);
         // The window shows the choice in force, one state of each pair.
-        EXPECT_NE(m.sTextStdOnBtn->shown(), m.sTextStdBtn->shown());
-        EXPECT_EQ(m.sTextLargeOnBtn->shown(), c.on);
-        EXPECT_EQ(m.sKeepOnBtn->shown(), c.on);
-        EXPECT_EQ(m.sCaptionOnBtn->shown(), c.on);
+        EXPECT_NE(inside(m).sTextStdOnBtn->shown(), inside(m).sTextStdBtn->shown());
+        EXPECT_EQ(inside(m).sTextLargeOnBtn->shown(), c.on);
+        EXPECT_EQ(inside(m).sKeepOnBtn->shown(), c.on);
+        EXPECT_EQ(inside(m).sCaptionOnBtn->shown(), c.on);
     }
 }
 
@@ -93,22 +93,22 @@ TEST(ReadingAids, TheLogKeepsTheLastFiveNewestFirstAndARepeatOnce) {
     auto& m = k.mgr();
     for (const char* s : {"一", "二", "二", "三", "四", "一", "五", "六"}) m.showMessage(s);
     m.showMessage("");
-    EXPECT_EQ(std::vector<std::string>(m.messageLog.begin(), m.messageLog.end()),
+    EXPECT_EQ(std::vector<std::string>(inside(m).messageLog.begin(), inside(m).messageLog.end()),
               (std::vector<std::string>{"六", "五", "一", "四", "三"}));
     m.PushRootBtn(4);
     m.PushLogBtn(1);
-    ASSERT_EQ(m.logTexts.size(), GameMgr::LOG_SIZE);
-    for (std::size_t i = 0; i < m.logTexts.size(); ++i) {
-        EXPECT_TRUE(m.logTexts[i]->activeInHierarchy());
-        EXPECT_EQ(m.logTexts[i]->textString(), m.messageLog[i]);
+    ASSERT_EQ(inside(m).logTexts.size(), GameMgr::LOG_SIZE);
+    for (std::size_t i = 0; i < inside(m).logTexts.size(); ++i) {
+        EXPECT_TRUE(inside(m).logTexts[i]->activeInHierarchy());
+        EXPECT_EQ(inside(m).logTexts[i]->textString(), inside(m).messageLog[i]);
     }
-    EXPECT_FALSE(m.logEmptyText->shown());
+    EXPECT_FALSE(inside(m).logEmptyText->shown());
     // A message shown while the log is open waits for the next opening.
     m.showMessage("七");
-    EXPECT_EQ(m.logTexts[0]->textString(), "六");
+    EXPECT_EQ(inside(m).logTexts[0]->textString(), "六");
     m.PushLogBtn(0);
-    EXPECT_FALSE(m.logWindow->shown());
-    EXPECT_TRUE(m.settingWindow->shown());
+    EXPECT_FALSE(inside(m).logWindow->shown());
+    EXPECT_TRUE(inside(m).settingWindow->shown());
 }
 
 }  // namespace

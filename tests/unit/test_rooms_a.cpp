@@ -39,10 +39,10 @@ TEST_P(rooms_a_TvAcrossViews, EachViewReadsTheProgress) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_100YEN] = row.yen;
-    m.itemDic[Const::ITEM_100YEN_NEW] = row.yenNew;
-    m.itemDic[Const::ITEM_REMOTE] = row.remote;
-    m.flgDic[Const::DATA_INPUT_TANA] = row.tana;
+    inside(m).itemDic[Const::ITEM_100YEN] = row.yen;
+    inside(m).itemDic[Const::ITEM_100YEN_NEW] = row.yenNew;
+    inside(m).itemDic[Const::ITEM_REMOTE] = row.remote;
+    inside(m).flgDic[Const::DATA_INPUT_TANA] = row.tana;
 
     m.PushRoomBtn("A");
     View* aTv = m.room("A")->view()->find("tvImg");
@@ -56,7 +56,7 @@ TEST_P(rooms_a_TvAcrossViews, EachViewReadsTheProgress) {
 
     m.PushRoomBtn("A_1_1");
     ASSERT_TRUE(tapRoom(k, "A_1_1", "pushEvent", "TV"));
-    EXPECT_EQ(m.messageText->textString(), row.a11Says);
+    EXPECT_EQ(inside(m).messageText->textString(), row.a11Says);
 
     m.PushRoomBtn("A_5");
     View* a5Tv = m.room("A_5")->view()->find("tvImg");
@@ -119,7 +119,7 @@ TEST(rooms_a_PhoneCall, LinesSpeakersAndAlignment) {
     EXPECT_GT(phone->line(2).rfind(phrase), phone->line(2).find('\n'));
     ASSERT_TRUE(tapRoom(k, "A_1_2", "pushEvent", "NEXT"));
     k.seconds(1.1);
-    EXPECT_EQ(m.flgDic[Const::DATA_PHONE], 2);
+    EXPECT_EQ(inside(m).flgDic[Const::DATA_PHONE], 2);
     EXPECT_TRUE(m.getSousaFlg());
 }
 

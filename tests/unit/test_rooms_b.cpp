@@ -106,7 +106,7 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.flgDic[Const::DATA_INPUT_TANA] = released ? 1 : 0;
+    inside(m).flgDic[Const::DATA_INPUT_TANA] = released ? 1 : 0;
     m.PushRoomBtn("B_1");
     Cabinet room(k);
 
@@ -124,7 +124,7 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
             model.enter();
         } else if (roll == 1 && model.can) {
             ASSERT_TRUE(tapRoom(k, "B_1", "pushEvent", "OCHA_CAN"));
-            ASSERT_EQ(m.itemDic[Const::ITEM_OCHA_CAN], 1);
+            ASSERT_EQ(inside(m).itemDic[Const::ITEM_OCHA_CAN], 1);
             ASSERT_TRUE(k.tap("PushRootBtn", "5"));
             model.can = false;
             model.canTaken = true;
@@ -137,7 +137,7 @@ TEST_P(rooms_b_CabinetDoors, FollowTheModelThroughRandomPlay) {
         expectCabinet(k, room, model, step);
     }
     if (!released) {
-        EXPECT_EQ(m.itemDic[Const::ITEM_OCHA_CAN], 0);
+        EXPECT_EQ(inside(m).itemDic[Const::ITEM_OCHA_CAN], 0);
     }
 }
 
@@ -151,7 +151,7 @@ TEST(rooms_b_Cabinet, TheCanisterTakesTheTapOverTheDoorButton) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.flgDic[Const::DATA_INPUT_TANA] = 1;
+    inside(m).flgDic[Const::DATA_INPUT_TANA] = 1;
     m.PushRoomBtn("B_1");
     Cabinet room(k);
     View* can = room.find("ochaCanImg");
@@ -160,7 +160,7 @@ TEST(rooms_b_Cabinet, TheCanisterTakesTheTapOverTheDoorButton) {
     Vec2 at = centreOf(k, can);
 
     pressAt(k.engine(), at);
-    EXPECT_EQ(m.itemDic[Const::ITEM_OCHA_CAN], 1);
+    EXPECT_EQ(inside(m).itemDic[Const::ITEM_OCHA_CAN], 1);
     EXPECT_EQ(room.door(3)->sprite(), Cabinet::sprite(3, Door::Right));
     ASSERT_TRUE(k.tap("PushRootBtn", "5"));
 
@@ -206,7 +206,7 @@ TEST(rooms_b_Saw, TwentyStrokesATenthOfASecondEach) {
     }
     EXPECT_EQ(frame, 120);
     EXPECT_TRUE(m.getSousaFlg());
-    EXPECT_EQ(m.itemDic[Const::ITEM_SAW], 2);
+    EXPECT_EQ(inside(m).itemDic[Const::ITEM_SAW], 2);
     EXPECT_EQ(pot->tuboImg->sprite(), pot->tuboAfterSp);
     EXPECT_TRUE(pot->remoteImg->activeInHierarchy());
     EXPECT_FALSE(pot->tuboBtn->activeInHierarchy());
@@ -258,7 +258,7 @@ TEST_P(rooms_b_ColourLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
         }
     }
     EXPECT_EQ(opened, GetParam().opensAt);
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_TANA], opened >= 0 ? 1 : 0);
+    EXPECT_EQ(inside(m).flgDic[Const::DATA_INPUT_TANA], opened >= 0 ? 1 : 0);
     k.seconds(1.1);
     EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "B_1" : "B_1_3");
 }

@@ -36,22 +36,22 @@ TEST(rooms_cd_BedroomDoor, TheFutonShowsOnlyThroughTheOpenDoor) {
     View* futon = element(k, "C", "futonImg");
     View* door = element(k, "C", "doorImg");
 
-    m.itemDic[Const::ITEM_FUTON] = 2;
+    inside(m).itemDic[Const::ITEM_FUTON] = 2;
     m.PushRoomBtn("C");
     EXPECT_FALSE(futon->activeInHierarchy()) << "laid out, but the door is shut";
 
-    m.flgDic[Const::DATA_INPUT_DOOR_BED] = 1;
-    m.itemDic[Const::ITEM_FUTON] = 1;
+    inside(m).flgDic[Const::DATA_INPUT_DOOR_BED] = 1;
+    inside(m).itemDic[Const::ITEM_FUTON] = 1;
     m.PushRoomBtn("C");
     EXPECT_TRUE(door->activeInHierarchy());
     EXPECT_FALSE(futon->activeInHierarchy()) << "not laid out yet";
 
-    m.itemDic[Const::ITEM_FUTON] = 2;
+    inside(m).itemDic[Const::ITEM_FUTON] = 2;
     m.PushRoomBtn("C");
     EXPECT_TRUE(futon->activeInHierarchy());
 
     // With the door shut again the futon picture is left as it was.
-    m.flgDic[Const::DATA_INPUT_DOOR_BED] = 0;
+    inside(m).flgDic[Const::DATA_INPUT_DOOR_BED] = 0;
     m.PushRoomBtn("C");
     EXPECT_FALSE(door->activeInHierarchy());
     EXPECT_TRUE(futon->shown());
@@ -82,7 +82,7 @@ TEST(rooms_cd_KeyDoor, ASecondTapWhileTheKeyTurnsStartsNothing) {
     room->pushEvent("KEY");
     k.seconds(1.0);
     EXPECT_EQ(m.currentRoomKey(), "D");
-    EXPECT_EQ(m.itemDic[Const::ITEM_KEY], 2);
+    EXPECT_EQ(inside(m).itemDic[Const::ITEM_KEY], 2);
     EXPECT_TRUE(m.getSousaFlg());
     k.seconds(3.0);
     EXPECT_EQ(countLogged(k, "play GAME_KEY"), 1);
@@ -107,9 +107,9 @@ TEST_P(rooms_cd_TeaTable, BothViewsShowTheSameTable) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_OCHA_SET] = row.set;
-    m.itemDic[Const::ITEM_YUNOMI] = row.cup;
-    m.itemDic[Const::ITEM_OCHA_CAN] = row.can;
+    inside(m).itemDic[Const::ITEM_OCHA_SET] = row.set;
+    inside(m).itemDic[Const::ITEM_YUNOMI] = row.cup;
+    inside(m).itemDic[Const::ITEM_OCHA_CAN] = row.can;
 
     for (const char* room : {"D", "D_2"}) {
         SCOPED_TRACE(room);
@@ -141,9 +141,9 @@ TEST(rooms_cd_TeaTable, TheTableKeepsWhatWasPutDown) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_OCHA_SET] = 2;
+    inside(m).itemDic[Const::ITEM_OCHA_SET] = 2;
     m.PushRoomBtn("D_2");
-    m.itemDic[Const::ITEM_OCHA_SET] = 0;
+    inside(m).itemDic[Const::ITEM_OCHA_SET] = 0;
     m.PushRoomBtn("D");
     m.PushRoomBtn("D_2");
     View* table = element(k, "D_2", "ochaImg");

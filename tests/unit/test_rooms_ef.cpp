@@ -88,7 +88,7 @@ TEST_P(rooms_ef_SafeLock, OpensOnTheTapThatCompletesThePattern) {
     // Each mark shows exactly while its switch is on.
     for (int s = 0; s < RoomMgr_E_1_1::SWITCH_COUNT; ++s)
         EXPECT_EQ(lock->inputImgs[std::size_t(s)]->shown(), lock->switches()[std::size_t(s)] == 1) << "switch " << s;
-    EXPECT_EQ(m.flgDic[Const::DATA_INPUT_KINKO], opened >= 0 ? 1 : 0);
+    EXPECT_EQ(inside(m).flgDic[Const::DATA_INPUT_KINKO], opened >= 0 ? 1 : 0);
     k.seconds(1.1);
     EXPECT_EQ(m.currentRoomKey(), opened >= 0 ? "E_1" : "E_1_1");
     EXPECT_EQ(k.logged("play GAME_KINKO_OPEN"), opened >= 0);
@@ -165,8 +165,8 @@ TEST_P(rooms_ef_SafeView, KeyOnlyInTheOpenSafeUntilTaken) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.flgDic[Const::DATA_INPUT_KINKO] = row.kinko;
-    m.itemDic[Const::ITEM_KEY] = row.key;
+    inside(m).flgDic[Const::DATA_INPUT_KINKO] = row.kinko;
+    inside(m).itemDic[Const::ITEM_KEY] = row.key;
     m.PushRoomBtn("E_1");
     EXPECT_EQ(element(k, "E_1", "kinkoImg")->activeInHierarchy(), row.safeOpen);
     EXPECT_EQ(element(k, "E_1", "keyImg")->activeInHierarchy(), row.keySeen);
@@ -190,7 +190,7 @@ TEST(rooms_ef_Reach, TheWritingOnlyInTheLampLight) {
     auto& m = k.mgr();
     m.PushRoomBtn("F_1");
     EXPECT_FALSE(k.tap("PushRoomBtn", "F_1_1"));
-    m.itemDic[Const::ITEM_LUMP] = 2;
+    inside(m).itemDic[Const::ITEM_LUMP] = 2;
     m.PushRoomBtn("F_1");
     EXPECT_FALSE(tapRoom(k, "F_1", "pushEvent", "CONCENT"));
     EXPECT_TRUE(k.tap("PushRoomBtn", "F_1_1"));
@@ -202,7 +202,7 @@ TEST(rooms_ef_Reach, TheSawOnlyBehindTheOpenRightDoor) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.flgDic[Const::DATA_INPUT_TANSU] = 1;
+    inside(m).flgDic[Const::DATA_INPUT_TANSU] = 1;
     m.PushRoomBtn("F_2");
     View* saw = element(k, "F_2", "sawImg");
     EXPECT_FALSE(k.tap("PushRoomBtn", "F_2_1"));  // the lock plate is done with
@@ -236,10 +236,10 @@ TEST_P(rooms_ef_Hints, IndexesOutsideTheTable) {
     auto& m = k.mgr();
     m.PushRoomBtn(c.room);
     m.room(c.room)->call("pushHintBtn", ButtonArg::of(c.index));
-    EXPECT_EQ(m.hintWindow->shown(), c.text != nullptr);
-    EXPECT_FALSE(m.movieWindow->shown());
+    EXPECT_EQ(inside(m).hintWindow->shown(), c.text != nullptr);
+    EXPECT_FALSE(inside(m).movieWindow->shown());
     if (c.text) {
-        EXPECT_EQ(m.hintText->textString(), c.text);
+        EXPECT_EQ(inside(m).hintText->textString(), c.text);
     }
 }
 

@@ -85,7 +85,7 @@ TEST_P(rooms_gh_TearOrder, TheSoundFollowsTheCountNotThePane) {
     for (int p : kTinted) {
         k.app().audio().clearLog();
         ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", std::to_string(p)));
-        EXPECT_EQ(k.mgr().messageText->textString(), "ここは破れなそうだ");
+        EXPECT_EQ(inside(k.mgr()).messageText->textString(), "ここは破れなそうだ");
         EXPECT_TRUE(tearSounds(k).empty());
     }
     EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "1,1,1,0,1,0,1,1,1,1,0,1,1,1,1,1,0,1,1,1");
@@ -196,7 +196,7 @@ TEST(rooms_gh_ShoujiRecord, ATornMarkOnATintedPaneIsIgnored) {
     EXPECT_EQ(g2->shoujiCount, 1);
     for (int p : kTinted) {
         ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", std::to_string(p))) << "tinted pane " << p;
-        EXPECT_EQ(k.mgr().messageText->textString(), "ここは破れなそうだ");
+        EXPECT_EQ(inside(k.mgr()).messageText->textString(), "ここは破れなそうだ");
     }
     EXPECT_FALSE(shown(g2->shoujiImgs[0]));
     ASSERT_TRUE(tapRoom(k, "G_2", "pushEvent", "1"));
@@ -214,7 +214,7 @@ TEST(rooms_gh_ShoujiRecord, KeysOutsideTheScreenAreIgnored) {
     for (const char* key : {"", "20", "-1", "x", "1x", "999999999999", " 1"}) g2->pushEvent(key);
     EXPECT_TRUE(tearSounds(k).empty());
     EXPECT_EQ(k.pref(Const::KEY_SHOUJI), "<absent>");
-    EXPECT_EQ(k.mgr().messageText->textString(), "");
+    EXPECT_EQ(inside(k.mgr()).messageText->textString(), "");
 }
 
 // ---------------------------------------------------------------- the scene wiring the rooms rely on

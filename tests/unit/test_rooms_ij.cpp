@@ -44,12 +44,12 @@ TEST_P(rooms_ij_Views, RebuiltFromTheTablesOnEveryVisit) {
     k.settle();
     auto& m = k.mgr();
     // First visit in the opposite state, so that nothing is left over from the scene file.
-    for (auto& [key, v] : c.items) m.itemDic[key] = v == 0 ? 1 : 0;
-    for (auto& [key, v] : c.flags) m.flgDic[key] = v == 0 ? 1 : 0;
+    for (auto& [key, v] : c.items) inside(m).itemDic[key] = v == 0 ? 1 : 0;
+    for (auto& [key, v] : c.flags) inside(m).flgDic[key] = v == 0 ? 1 : 0;
     m.PushRoomBtn(c.room);
     m.PushRoomBtn("A");
-    for (auto& [key, v] : c.items) m.itemDic[key] = v;
-    for (auto& [key, v] : c.flags) m.flgDic[key] = v;
+    for (auto& [key, v] : c.items) inside(m).itemDic[key] = v;
+    for (auto& [key, v] : c.flags) inside(m).flgDic[key] = v;
     m.PushRoomBtn(c.room);
     for (auto& [element, want] : c.expected) EXPECT_EQ(shown(k, c.room, element), want) << element;
 }
@@ -108,25 +108,25 @@ TEST_P(rooms_ij_Hints, FreeOrOfferedAsTheTableSays) {
     m.PushRoomBtn(c.room);
     ASSERT_TRUE(tapRoom(k, c.room, "pushHintBtn", std::to_string(c.index)));
     if (!c.text) {
-        EXPECT_FALSE(m.hintWindow->activeInHierarchy());
-        EXPECT_FALSE(m.movieWindow->activeInHierarchy());
+        EXPECT_FALSE(inside(m).hintWindow->activeInHierarchy());
+        EXPECT_FALSE(inside(m).movieWindow->activeInHierarchy());
         return;
     }
     if (!c.key) {
-        EXPECT_TRUE(m.hintWindow->activeInHierarchy());
-        EXPECT_EQ(m.hintText->textString(), c.text);
+        EXPECT_TRUE(inside(m).hintWindow->activeInHierarchy());
+        EXPECT_EQ(inside(m).hintText->textString(), c.text);
         return;
     }
-    EXPECT_TRUE(m.movieWindow->activeInHierarchy());
-    EXPECT_FALSE(m.hintWindow->activeInHierarchy());
-    EXPECT_EQ(m.hintIndex, c.key);
+    EXPECT_TRUE(inside(m).movieWindow->activeInHierarchy());
+    EXPECT_FALSE(inside(m).hintWindow->activeInHierarchy());
+    EXPECT_EQ(inside(m).hintIndex, c.key);
     EXPECT_EQ(m.pendingHintText(), c.text);
     // Once unlocked it opens at once.
     ASSERT_TRUE(k.tap("PushRootBtn", "13"));
     m.updateHint(c.key, 1, true);
     ASSERT_TRUE(tapRoom(k, c.room, "pushHintBtn", std::to_string(c.index)));
-    EXPECT_TRUE(m.hintWindow->activeInHierarchy());
-    EXPECT_EQ(m.hintText->textString(), c.text);
+    EXPECT_TRUE(inside(m).hintWindow->activeInHierarchy());
+    EXPECT_EQ(inside(m).hintText->textString(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +187,13 @@ TEST_P(rooms_ij_Escape, OneFadeOneEnding) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    m.itemDic[Const::ITEM_GETA] = 2;
-    m.flgDic[Const::DATA_INPUT_GENKAN] = 1;
+    inside(m).itemDic[Const::ITEM_GETA] = 2;
+    inside(m).flgDic[Const::DATA_INPUT_GENKAN] = 1;
     m.PushRoomBtn(GetParam().room);
     ASSERT_TRUE(tapRoom(k, GetParam().room, "pushEvent", GetParam().key));
     k.frames(1);
     EXPECT_FALSE(tapRoom(k, GetParam().room, "pushEvent", GetParam().key));
-    EXPECT_TRUE(m.fadeImg->activeInHierarchy());
+    EXPECT_TRUE(inside(m).fadeImg->activeInHierarchy());
     k.seconds(1.9);
     EXPECT_EQ(k.engine().scene()->name(), "GameScene");
     k.seconds(0.2);

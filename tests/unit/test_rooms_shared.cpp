@@ -93,7 +93,7 @@ TEST_P(rooms_shared_CodeLocks, OpenOnTheFirstTurnThatReadsTheAnswer) {
     EXPECT_EQ(opened, play.opensAt);
     for (std::size_t w = 0; w < room->inputImgs.size(); ++w)
         EXPECT_EQ(room->inputImgs[w]->sprite(), room->inputSps[std::size_t(room->values()[w])]) << "wheel " << w;
-    EXPECT_EQ(m.flgDic[lock.flag], opened >= 0 ? 1 : 0);
+    EXPECT_EQ(inside(m).flgDic[lock.flag], opened >= 0 ? 1 : 0);
 
     k.app().audio().clearLog();
     k.seconds(1.1);
@@ -256,7 +256,7 @@ TEST_P(rooms_shared_Doors, FollowTheModelThroughRandomPlay) {
     k.start();
     k.settle();
     auto& m = k.mgr();
-    if (c.lockFlag) m.flgDic[c.lockFlag] = c.unlocked ? 1 : 0;
+    if (c.lockFlag) inside(m).flgDic[c.lockFlag] = c.unlocked ? 1 : 0;
     m.PushRoomBtn(c.room);
     DoorsModel model;
     expectDoors(k, c, model, -1);
@@ -268,7 +268,7 @@ TEST_P(rooms_shared_Doors, FollowTheModelThroughRandomPlay) {
             m.PushRoomBtn(c.back);
             if (rng() % 3 == 0) {  // taken, or put back, while the view was left
                 model.lying = !model.lying;
-                m.itemDic[c.item] = model.lying ? 0 : 1;
+                inside(m).itemDic[c.item] = model.lying ? 0 : 1;
             }
             m.PushRoomBtn(c.room);
             model.open = -1;
@@ -276,7 +276,7 @@ TEST_P(rooms_shared_Doors, FollowTheModelThroughRandomPlay) {
             bool visible = model.open == c.itemSide && model.lying;
             ASSERT_EQ(tapRoom(k, c.room, "pushEvent", c.takeEvent), visible) << "step " << step;
             if (visible) {
-                ASSERT_EQ(m.itemDic[c.item], 1);
+                ASSERT_EQ(inside(m).itemDic[c.item], 1);
                 ASSERT_TRUE(k.tap("PushRootBtn", "5"));
                 model.lying = false;
             }
@@ -340,7 +340,7 @@ TEST(rooms_shared_Hints, EveryRowHasItsKindItsKeyAndItsPair) {
     k.start();
     std::map<std::string, std::string> keyRoom;  // hint key -> the room offering it
     auto rooms = allRooms(k);
-    ASSERT_EQ(rooms.size(), k.mgr().roomRootObj->children().size()) << "every view is on the room base";
+    ASSERT_EQ(rooms.size(), inside(k.mgr()).roomRootObj->children().size()) << "every view is on the room base";
     for (const Room* room : rooms) {
         SCOPED_TRACE(room->roomStr);
         std::string kinds;
@@ -375,9 +375,9 @@ TEST(rooms_shared_Hints, EveryRowOpensFromItsButton) {
     k.settle();
     auto& m = k.mgr();
     // Progress under which every button is offered.
-    m.flgDic[Const::DATA_PHONE] = 2;
+    inside(m).flgDic[Const::DATA_PHONE] = 2;
     for (const char* item : {Const::ITEM_WATER, Const::ITEM_OCHA_SET, Const::ITEM_YUNOMI, Const::ITEM_OCHA_CAN})
-        m.itemDic[item] = 2;
+        inside(m).itemDic[item] = 2;
     for (const Room* room : allRooms(k)) {
         for (const HintRow& row : room->table().hints) {
             SCOPED_TRACE(room->roomStr + " hint " + std::to_string(row.index));
@@ -385,16 +385,16 @@ TEST(rooms_shared_Hints, EveryRowOpensFromItsButton) {
             m.PushRoomBtn(room->roomStr);
             ASSERT_TRUE(tapRoom(k, room->roomStr, "pushHintBtn", std::to_string(index)));
             // A video hint already unlocked through its pair opens at once as well.
-            if (!row.free() && m.hintDic[row.key] == 0) {
-                EXPECT_TRUE(m.movieWindow->activeInHierarchy());
-                EXPECT_EQ(m.hintIndex, row.key);
+            if (!row.free() && inside(m).hintDic[row.key] == 0) {
+                EXPECT_TRUE(inside(m).movieWindow->activeInHierarchy());
+                EXPECT_EQ(inside(m).hintIndex, row.key);
                 EXPECT_EQ(m.pendingHintText(), row.text);
                 ASSERT_TRUE(k.tap("PushRootBtn", "13"));
                 m.updateHint(row.key, 1, true);
                 ASSERT_TRUE(tapRoom(k, room->roomStr, "pushHintBtn", std::to_string(index)));
             }
-            EXPECT_TRUE(m.hintWindow->activeInHierarchy());
-            EXPECT_EQ(m.hintText->textString(), row.text);
+            EXPECT_TRUE(inside(m).hintWindow->activeInHierarchy());
+            EXPECT_EQ(inside(m).hintText->textString(), row.text);
             ASSERT_TRUE(k.tap("PushRootBtn", "11"));
         }
     }

@@ -99,8 +99,10 @@ async function firefoxEngine({ width, height }) {
 export const MINIBROWSER = process.env.MZ_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 async function webkitEngine({ width, height }) {
   const port = await freePort();
+  // GDK_SCALE: a high-density screen, as phones have (device pixel ratio 2; the X screen must
+  // hold the doubled window).
   const driver = spawn(process.env.MZ_WEBKITWEBDRIVER || 'WebKitWebDriver', ['--port=' + port],
-    { stdio: ['ignore', 'ignore', 'pipe'] });
+    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, GDK_SCALE: '2' } });
   let driverLog = '';
   driver.stderr.on('data', (d) => { driverLog = (driverLog + d).slice(-2000); });
   const base = `http://127.0.0.1:${port}`;
@@ -130,7 +132,8 @@ async function webkitEngine({ width, height }) {
     if (r && r.e) throw new Error('in the page: ' + r.e);
     return r ? r.v : null;
   };
-  // The window holds a tool bar too: size it so the page gets the size asked for.
+  // The window holds a tool bar too: size it so the page gets the size asked for (the tool bar
+  // keeps the window at least 447 px wide).
   async function resize(w, h) {
     for (let i = 0; i < 3; i++) {
       const [iw, ih] = await run(() => [innerWidth, innerHeight]);

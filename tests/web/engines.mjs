@@ -52,6 +52,7 @@ for (const engine of names) {
       }
       counts.failed++;
       broken = s.name;
+      await page.shot(path.join(outDir, `${engine}-failed.png`)).catch(() => {});
       console.log(`FAIL ${engine}: ${s.name}\n     ${e instanceof Failure ? e.message : e.stack}`);
     }
   }

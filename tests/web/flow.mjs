@@ -2,7 +2,11 @@
 // does on a phone, from the first tap on the title to the ending's buttons, plus the page's
 // phone rules. Each step is a named test; a step the engine cannot run says why and is
 // reported as skipped.
+import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const stories = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scripts');
 
 export class Failure extends Error {}
 export class Skip extends Error {}
@@ -60,11 +64,37 @@ const pixelsAt = (page, at) => page.run((p) => {
   }
   return { hash: h >>> 0, lit };
 }, at);
-// Saved progress written as the page's store keeps it, read at the next start.
-const storeSave = (page, prefs) => page.run((p) => {
+// The page keeps the save in its database ('mizunagi', store 'prefs') where the browser has
+// one, else in local storage under 'mizunagi:'; values are 'i:42' or 's:text'. These reach
+// whichever holds it, as the page's next start reads it. The database is never created here:
+// an empty one would keep the page from making its stores.
+const SAVE_ACCESS = async ([op, prefs]) => {
+  const known = indexedDB.databases ? (await indexedDB.databases()).some((d) => d.name === 'mizunagi') : false;
+  const db = known && await new Promise((res, rej) => { const r = indexedDB.open('mizunagi'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+  if (db && db.objectStoreNames.contains('prefs')) {
+    const tx = db.transaction(['prefs'], op === 'read' ? 'readonly' : 'readwrite');
+    const os = tx.objectStore('prefs');
+    const done = new Promise((res, rej) => { tx.oncomplete = res; tx.onabort = () => rej(tx.error); });
+    let out = null;
+    if (op === 'read') {
+      const r = os.get(prefs);
+      r.onsuccess = () => { out = r.result === undefined ? null : r.result; };
+    } else {
+      os.clear();
+      for (const [k, v] of Object.entries(prefs)) os.put((typeof v === 'number' ? 'i:' : 's:') + v, k);
+    }
+    await done;
+    db.close();
+    return { where: 'database', value: out };
+  }
+  if (db) db.close();
+  if (op === 'read') return { where: 'local storage', value: localStorage.getItem('mizunagi:' + prefs) };
   localStorage.clear();
-  for (const [k, v] of Object.entries(p)) localStorage.setItem('mizunagi:' + k, (typeof v === 'number' ? 'i:' : 's:') + v);
-}, prefs);
+  for (const [k, v] of Object.entries(prefs)) localStorage.setItem('mizunagi:' + k, (typeof v === 'number' ? 'i:' : 's:') + v);
+  return { where: 'local storage', value: null };
+};
+const storeSave = (page, prefs) => page.run(SAVE_ACCESS, ['write', prefs]);
+const storedPref = (page, key) => page.run(SAVE_ACCESS, ['read', key]);
 
 export function phoneFlow({ url, server, outDir, engine }) {
   const steps = [];
@@ -72,6 +102,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
   const step = (name, fn, alone = false) => steps.push({ name, fn, alone });
   const shot = (page, name) => page.shot(path.join(outDir, `${engine}-${name}.png`));
   const memo = {};
+  // Page errors since the step began: each step answers for its own.
+  const newErrors = async (page, since) => (await page.errors()).slice(since);
 
   step('title drawn, the page takes no gestures, installable as a home-screen app', async (page, can) => {
     await page.goto(url);
@@ -218,6 +250,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
     await warp(page, 1);
     const after = await pixelsAt(page, memo.slot);
     await shot(page, '7-continued');
+    const having = await storedPref(page, 'HAVING');
+    check(having.value && having.value.includes('ITEM_YUNOMI'), `the ${having.where} holds the bar as ${having.value}`);
     check(after.hash === memo.before.hash, `the first slot looks different after continuing (${after.lit} lit pixels, ${memo.before.lit} before)`);
   });
 
@@ -225,6 +259,7 @@ export function phoneFlow({ url, server, outDir, engine }) {
     if (can.serviceWorker !== true) throw new Skip(can.serviceWorker);
     const has = await page.run(() => 'serviceWorker' in navigator && window.isSecureContext);
     if (!has) throw new Skip(`${engine}'s headless mode offers no service worker to the page`);
+    const since = (await page.errors()).length;
     await waitFor(page, async () => {
       const reg = await navigator.serviceWorker.getRegistration();
       return !!(reg && reg.active && reg.active.state === 'activated');
@@ -237,6 +272,10 @@ export function phoneFlow({ url, server, outDir, engine }) {
       const n = await colours(page);
       await shot(page, '8-offline');
       check(n > 20, `offline, the title shows only ${n} colours`);
+      // The later scenes' pictures and sounds come from the offline copy too.
+      await sleep(1500);
+      const errors = await newErrors(page, since);
+      check(errors.length === 0, `offline, ${errors.length} page errors: ` + errors.slice(0, 3).join('; '));
     } finally {
       await server.start();
     }
@@ -244,6 +283,7 @@ export function phoneFlow({ url, server, outDir, engine }) {
 
   step('ending: the share and store buttons reach the share sheet and the store pages', async (page) => {
     // A run saved at the last door: both keys used, the entrance code entered.
+    const since = (await page.errors()).length;
     await storeSave(page, { INIT: 1, GAME_TIME: 600, ITEM: '0,0,0,0,0,0,2,2,0,0,0,0,0,0',
       FLG: '0,0,0,0,0,0,0,0,0,0,1,0,0', HAVING: ',,,,,' });
     await page.reload();
@@ -286,8 +326,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
       'the share buttons shared ' + JSON.stringify(got.shared));
     check(got.opened.length === 3 && got.opened.every((u) => /^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(u)),
       'the store buttons opened ' + JSON.stringify(got.opened));
-    const errors = await page.errors();
-    check(errors.length === 0, 'page errors: ' + errors.join('; '));
+    const errors = await newErrors(page, since);
+    check(errors.length === 0, `${errors.length} page errors: ` + errors.slice(0, 3).join('; '));
   });
 
   step('notices break lines between Japanese phrases, never inside a word', async (page) => {
@@ -322,6 +362,13 @@ export function phoneFlow({ url, server, outDir, engine }) {
       check(JSON.stringify(lines) === JSON.stringify(want), `「${text}」 in ${em} em broke as ${JSON.stringify(lines)}`);
     }
     await page.run(() => { const n = document.getElementById('notice'); n.hidden = true; n.style.width = ''; });
+  }, true);
+
+  step('script bridge: a write refused before a restart is gone after it, as on the desktop', async (page) => {
+    await started(page);
+    const text = fs.readFileSync(path.join(stories, 'save_refused_restart.txt'), 'utf8');
+    const r = await page.run((t) => globalThis.mizunagiRunScript(t), text);
+    check(r && r.exitCode === 0, 'save_refused_restart.txt: ' + (r ? `exit ${r.exitCode}: ${r.output.trim()}` : 'no answer'));
   }, true);
 
   step('landscape: a phone asks to be held upright over the letterboxed game; a desktop keeps the letterbox', async (page, can) => {

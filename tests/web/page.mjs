@@ -19,3 +19,40 @@ export async function canvasColours(page) {
     return seen.size;
   });
 }
+
+// The game's stored settings as the browser's database holds them ({KEY: "i:1" | "s:..."}),
+// read from any page of the site's origin; `edit` ([[KEY, value or null]]) is written first,
+// in one transaction.
+export async function stored(page, edit = []) {
+  return page.evaluate(async (changes) => {
+    const db = await new Promise((res, rej) => {
+      const r = indexedDB.open('mizunagi', 1);
+      r.onupgradeneeded = () => { r.result.createObjectStore('prefs'); r.result.createObjectStore('meta'); };
+      r.onsuccess = () => res(r.result);
+      r.onerror = () => rej(r.error);
+    });
+    try {
+      if (changes.length) {
+        const tx = db.transaction(['prefs'], 'readwrite', { durability: 'strict' });
+        for (const [k, v] of changes) if (v === null) tx.objectStore('prefs').delete(k); else tx.objectStore('prefs').put(v, k);
+        await new Promise((res, rej) => { tx.oncomplete = res; tx.onabort = () => rej(tx.error); });
+      }
+      const tx = db.transaction(['prefs'], 'readonly');
+      const os = tx.objectStore('prefs');
+      const [keys, values] = await Promise.all([os.getAllKeys(), os.getAll()].map((r) =>
+        new Promise((res, rej) => { r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); })));
+      return Object.fromEntries(keys.map((k, i) => [k, values[i]]));
+    } finally {
+      db.close();
+    }
+  }, edit);
+}
+
+// Waits until the game has nothing left to store (every transaction finished and kept).
+export async function saved(page) {
+  await page.waitForFunction(async () => {
+    await globalThis.MZ.storage.idle();
+    const s = globalThis.mizunagiState().save;
+    return s && !s.unsaved;
+  }, null, { timeout: 20000 });
+}

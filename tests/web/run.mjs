@@ -1,13 +1,14 @@
 // Browser tests of the web build: Playwright drives Debian's chromium against the site in
 // build-web/site, served on this machine. Screenshots go to build-web/test-output/.
 //   node tests/web/run.mjs [SITE_DIR] [OUT_DIR]      (MZ_WEB_ONLY=REGEX: only the tests it matches)
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 import { chromiumPath, launchArgs, launchChromium, PHONE } from './config.mjs';
-import { canvasColours, started } from './page.mjs';
+import { canvasColours, saved, started, stored } from './page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -28,6 +29,15 @@ async function touch(page, target, handler, arg) {
   check(at, `no ${target} ${handler} ${arg} to tap`);
   await page.touchscreen.tap(at.x, at.y);
   await page.waitForTimeout(50);
+}
+
+// The page as the browser shows it when it goes to the background and back.
+async function setVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
 }
 
 async function shot(page, name) {
@@ -73,14 +83,15 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   check(heard[0] === 'TITLE_CLICK', `the first tap played ${JSON.stringify(heard)}, not the title's click`);
   await shot(page, 'phone-2-story');
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => localStorage.getItem('mizunagi:INIT') === 'i:1', null, { timeout: 20000 });
+  await page.waitForFunction(() => globalThis.mizunagiState().prefs.INIT === 1, null, { timeout: 20000 });
   // The fade, the game scene's pictures, its fade-in.
   await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
   await touch(page, 'A_1', 'pushEvent', 'DOOR');
   await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
   await page.waitForTimeout(400);
   await shot(page, 'phone-3-teacup');
-  const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+  await saved(page);
+  const having = (await stored(page)).HAVING;
   check(having && having.includes('ITEM_YUNOMI'), `the bar was not stored with the teacup: ${having}`);
   await touch(page, 'GameMgr', 'PushRootBtn', '5');
   await page.waitForTimeout(400);
@@ -121,29 +132,287 @@ test('phone: title, new game, story skipped, teacup taken, reload, continue keep
   await ctx.close();
 });
 
-test('storage full: the game says so once and plays on for the visit', async (browser, url) => {
-  const ctx = await browser.newContext(PHONE);
-  await ctx.addInitScript(() => {
-    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+// Faults of the browser's storage, made in the page before the game starts.
+const STORAGE_FAULTS = [
+  { name: 'the database is full', notice: /空き容量/, recovers: true, fault: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...a) {
+      if (globalThis.__fault) throw new DOMException('full', 'QuotaExceededError');
+      return put.apply(this, a);
+    };
+  } },
+  { name: 'the database abandons the transaction', notice: /保存先が使えません/, recovers: true, fault: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...a) {
+      const r = put.apply(this, a);
+      if (globalThis.__fault) this.transaction.abort();
+      return r;
+    };
+  } },
+  { name: 'no database: local storage keeps the save', notice: null, local: true, fault: () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };
+  } },
+  { name: 'no storage at all', notice: /保存先が使えません/, fault: () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };
+    Object.defineProperty(globalThis, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } });
+  } },
+];
+
+test('storage faults: the game says so once, plays on for the visit, and stores again once it can', async (browser, url) => {
+  for (const c of STORAGE_FAULTS) {
+    const ctx = await browser.newContext(PHONE);
+    await ctx.addInitScript(c.fault);
+    // Every write transaction is asked to be on disk when it completes.
+    await ctx.addInitScript(() => {
+      globalThis.__fault = true;
+      globalThis.__modes = [];
+      const tx = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (names, mode, opts) {
+        if (mode === 'readwrite') globalThis.__modes.push(opts && opts.durability);
+        return tx.call(this, names, mode, opts);
+      };
+    });
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await started(page);
+    await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+    await page.waitForTimeout(300);
+    const notice = await page.evaluate(() => globalThis.mizunagiState().save.notice);
+    if (c.notice) {
+      check(/保存できませんでした/.test(notice) && c.notice.test(notice), `${c.name}: the notice says ${JSON.stringify(notice)}`);
+      await shot(page, 'storage-fault-' + STORAGE_FAULTS.indexOf(c));
+    } else {
+      check(!notice, `${c.name}: the notice says ${JSON.stringify(notice)}`);
+    }
+    await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+    await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+    await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+    await touch(page, 'A_1', 'pushEvent', 'DOOR');
+    await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+    await touch(page, 'GameMgr', 'PushRootBtn', '5');
+    check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), `${c.name}: the bar is gone`);
+    if (c.recovers) {
+      // The fault passes: the page going to the background tries again, and the player is told.
+      await page.evaluate(() => { globalThis.__fault = false; });
+      await setVisible(page, false);
+      await setVisible(page, true);
+      await page.waitForFunction(() => /また保存できる/.test(globalThis.mizunagiState().save.notice), null, { timeout: 10000 });
+      await saved(page);
+      const having = (await stored(page)).HAVING;
+      check(having && having.includes('ITEM_YUNOMI'), `${c.name}: after the fault the teacup was not stored: ${having}`);
+    }
+    if (c.local) {
+      await page.waitForTimeout(300);
+      const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
+      check(having && having.includes('ITEM_YUNOMI'), `${c.name}: local storage holds ${having}`);
+    }
+    const modes = await page.evaluate(() => globalThis.__modes);
+    check(modes.every((m) => m === 'strict'), `${c.name}: write transactions with durability ${modes}`);
+    check(errors.length === 0, `${c.name}: page errors: ` + errors.join('; '));
+    await ctx.close();
+  }
+});
+
+// Chromium started by hand on a profile folder, so that the whole browser can be killed as a
+// phone's system ends it (every process of it, at once, with no time to write anything).
+async function startChromium(profile) {
+  const proc = spawn(chromiumPath, [...launchArgs(), '--headless', '--remote-debugging-port=0',
+    '--user-data-dir=' + profile, 'about:blank'], { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+  const ws = await new Promise((resolve, reject) => {
+    let said = '';
+    const t = setTimeout(() => reject(new Error('chromium did not start: ' + said)), 30000);
+    proc.stderr.on('data', (d) => {
+      said += d;
+      const m = /DevTools listening on (ws:\/\/\S+)/.exec(said);
+      if (m) { clearTimeout(t); resolve(m[1]); }
+    });
+    proc.on('exit', () => { clearTimeout(t); reject(new Error('chromium ended: ' + said)); });
   });
-  const page = await ctx.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
-  await started(page);
-  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
-  await page.waitForTimeout(300);
-  const notice = await page.evaluate(() => globalThis.mizunagiState().notice);
-  check(/保存できませんでした/.test(notice) && /空き容量/.test(notice), `no notice of the full storage: ${JSON.stringify(notice)}`);
-  await shot(page, 'storage-full-notice');
-  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
-  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
-  await touch(page, 'A_1', 'pushEvent', 'DOOR');
-  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
-  await touch(page, 'GameMgr', 'PushRootBtn', '5');
-  check(await page.evaluate(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0')), 'the bar is gone');
-  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  const browser = await chromium.connectOverCDP(ws);
+  const ctx = browser.contexts()[0];
+  const page = ctx.pages()[0] || await ctx.newPage();
+  const ended = new Promise((r) => proc.on('exit', r));
+  return { page, kill: async () => { process.kill(-proc.pid, 'SIGKILL'); await ended; } };
+}
+
+// Clicks the button a player would tap (a browser started by hand has no touch screen).
+async function click(page, target, handler, arg) {
+  let at = null;
+  for (let i = 0; i < 50 && !at; i++) {
+    at = await page.evaluate(([t, h, a]) => globalThis.mizunagiFindButton(t, h, a), [target, handler, arg]);
+    if (!at) await page.waitForTimeout(100);
+  }
+  check(at, `no ${target} ${handler} ${arg} to click`);
+  await page.mouse.click(at.x, at.y);
+  await page.waitForTimeout(50);
+}
+
+test('browser killed: a pickup the game counts as stored is there after the restart', async (_browser, url) => {
+  const profile = fs.mkdtempSync(path.join(outDir, 'profile-'));
+  let b = await startChromium(profile);
+  try {
+    await b.page.goto(url);
+    await started(b.page);
+    await click(b.page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+    await click(b.page, 'TitleMgr', 'PushBtn', 'S_START');
+    await b.page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+    await saved(b.page);
+    const before = await stored(b.page);  // the save just before the teacup is taken
+    check(before.INIT === 'i:1', `no game was stored: ${JSON.stringify(before)}`);
+    const lost = [];
+    for (const seconds of [0, 1, 2, 5]) {
+      // Back to the save before the pickup, read by a fresh start.
+      const now = await stored(b.page);
+      await stored(b.page, [...Object.keys(now).filter((k) => !(k in before)).map((k) => [k, null]),
+        ...Object.entries(before)]);
+      await b.page.reload();
+      await started(b.page);
+      await click(b.page, 'TitleMgr', 'PushBtn', 'LOADGAME');
+      await b.page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+      await click(b.page, 'GameMgr', 'PushRoomBtn', 'A_1');
+      await click(b.page, 'A_1', 'pushEvent', 'DOOR');
+      await click(b.page, 'A_1', 'pushEvent', 'YUNOMI');
+      // Time 0: the game counts the pickup as stored (its transaction has completed).
+      await b.page.waitForFunction(() => {
+        const st = globalThis.mizunagiState();
+        return (st.prefs.HAVING || '').includes('ITEM_YUNOMI') && !st.save.unsaved;
+      }, null, { polling: 1, timeout: 20000 });
+      await new Promise((r) => setTimeout(r, seconds * 1000));
+      await b.kill();
+      b = await startChromium(profile);
+      await b.page.goto(url);
+      const having = (await stored(b.page)).HAVING || '';
+      if (!having.includes('ITEM_YUNOMI')) lost.push(seconds);
+    }
+    console.log(`    killed 0, 1, 2, 5 s after the pickup was stored: lost at ${lost.length ? lost.join(', ') + ' s' : 'none'}`);
+    check(lost.length === 0, `the teacup was lost when the browser was killed ${lost.join(', ')} s after the pickup`);
+  } finally {
+    await b.kill().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+// A save as the game leaves it after the teacup is taken, in the stored form ("i:1", "s:...").
+async function teacupSave(page) {
+  const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), [
+    'frames 1', 'tap TitleMgr PushBtn NEWGAME', 'wait 1', 'tap TitleMgr PushBtn S_START', 'wait 2.8',
+    'goto A_1', 'tap A_1 pushEvent DOOR', 'tap A_1 pushEvent YUNOMI', 'tap GameMgr PushRootBtn 5', 'wait 1',
+    'dump prefs', ''].join('\n'));
+  check(r.exitCode === 0, 'the save script failed: ' + r.output);
+  const prefs = JSON.parse(r.output.trim().split('\n').pop());
+  return Object.fromEntries(Object.entries(prefs).map(([k, v]) => [k, (typeof v === 'number' ? 'i:' : 's:') + v]));
+}
+
+// Entries under the game's names that are not the game's, in both stores: read past, never
+// changed. The names that once hid every entry after them come first.
+const FOREIGN_LOCAL = [['mizunagi:', 'x'], ['mizunagi:\0', 'y'], ['mizunagi:\0INIT', 'i:0'], ['mizunagi:other app', 's:z'],
+  ['mizunagi:HINT_MODE', 's:a\0b'], ['mizunagiX', 's:q']];
+const FOREIGN_DB = [['', 'x'], ['\0', 'y'], ['other app', 's:z'], ['NOTE', 's:a\0b']];
+
+test('stored entries: a local-storage save is carried over once, past foreign entries, and kept when that fails', async (browser, url) => {
+  const ctx0 = await browser.newContext(PHONE);
+  const p0 = await ctx0.newPage();
+  await p0.goto(url);
+  await started(p0);
+  const save = await teacupSave(p0);
+  await ctx0.close();
+  check(save.HAVING && save.HAVING.includes('ITEM_YUNOMI'), `the made save has no teacup: ${JSON.stringify(save)}`);
+  for (const failing of [false, true]) {
+    const what = failing ? 'carry-over failing' : 'carry-over';
+    const ctx = await browser.newContext(PHONE);
+    // The database refuses the transaction that carries the save over.
+    if (failing) await ctx.addInitScript(() => {
+      const tx = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (names, mode, opts) {
+        const t = tx.call(this, names, mode, opts);
+        if (mode === 'readwrite' && [].concat(names).includes('meta') && !globalThis.__allowCarry) queueMicrotask(() => t.abort());
+        return t;
+      };
+    });
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // The origin's local storage, as an earlier version and some other script left it.
+    await page.goto(url + 'manifest.webmanifest');
+    await page.evaluate(([own, foreign]) => {
+      for (const [k, v] of foreign) localStorage.setItem(k, v);
+      for (const [k, v] of Object.entries(own)) localStorage.setItem('mizunagi:' + k, v);
+    }, [save, FOREIGN_LOCAL]);
+    await stored(page, FOREIGN_DB);
+    await page.goto(url);
+    await started(page);
+    await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
+    await page.waitForFunction(() => globalThis.mizunagiFindButton('GameMgr', 'PushItemBtn', '0'), null, { timeout: 20000 });
+    const st = await page.evaluate(() => globalThis.mizunagiState());
+    check(st.prefs.HAVING === save.HAVING.slice(2), `${what}: continuing shows the bar ${JSON.stringify(st.prefs.HAVING)}`);
+    check(Object.keys(st.prefs).every((k) => /^[A-Za-z0-9_.-]+$/.test(k)) && st.prefs.HINT_MODE === undefined,
+      `${what}: the game read foreign entries: ${JSON.stringify(st.prefs)}`);
+    await saved(page);
+    const db = await stored(page);
+    const local = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+    for (const [k, v] of FOREIGN_LOCAL) check(local[k] === v, `${what}: the foreign ${JSON.stringify(k)} was changed`);
+    for (const [k, v] of FOREIGN_DB) check(db[k] === v, `${what}: the foreign ${JSON.stringify(k)} in the database was changed`);
+    if (failing) {
+      // Still the save, and carried over at the next start that can.
+      check(local['mizunagi:HAVING'] === save.HAVING, `${what}: local storage lost the save: ${local['mizunagi:HAVING']}`);
+      await page.evaluate(() => { globalThis.__allowCarry = true; });
+      await ctx.addInitScript(() => { globalThis.__allowCarry = true; });
+      await page.reload();
+      await started(page);
+    }
+    const after = await stored(page);
+    const left = await page.evaluate(() => Object.keys(localStorage).filter((k) => /^mizunagi:[A-Za-z0-9_.-]+$/.test(k) && k !== 'mizunagi:HINT_MODE'));
+    check(after.HAVING === save.HAVING && after.INIT === 'i:1', `${what}: the database holds ${JSON.stringify(after)}`);
+    check(left.length === 0, `${what}: local storage is still read as the save: ${left}`);
+    check(errors.length === 0, `${what}: page errors: ` + errors.join('; '));
+    await ctx.close();
+  }
+});
+
+test('two tabs: the second says the game is open elsewhere; playing there stops the first, which said so', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  const a = await ctx.newPage();
+  await a.goto(url);
+  await started(a);
+  await touch(a, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await touch(a, 'TitleMgr', 'PushBtn', 'S_START');
+  await a.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+  const b = await ctx.newPage();
+  await b.goto(url);
+  await b.waitForFunction(() => !document.getElementById('gate').hidden, null, { timeout: 20000 });
+  const said = await b.evaluate(() => [document.getElementById('gatetext').textContent, document.getElementById('gatebutton').textContent]);
+  await shot(b, 'tabs-1-second');
+  check(/ほかのタブで開いています/.test(said[0]) && said[1] === 'ここで遊ぶ', `the second tab says ${JSON.stringify(said)}`);
+  check(!(await b.evaluate(() => globalThis.MZ.started)), 'the second tab started a game');
+  // The first plays on meanwhile and takes the teacup.
+  await a.bringToFront();
+  await touch(a, 'GameMgr', 'PushRoomBtn', 'A_1');
+  await touch(a, 'A_1', 'pushEvent', 'DOOR');
+  await touch(a, 'A_1', 'pushEvent', 'YUNOMI');
+  await b.bringToFront();
+  await b.click('#gatebutton');
+  await started(b);
+  const stopped = await a.evaluate(() => [document.getElementById('gate').hidden, document.getElementById('gatetext').textContent]);
+  await a.bringToFront();  // a page in the background draws nothing to take a picture of
+  await shot(a, 'tabs-2-first-stopped');
+  await b.bringToFront();
+  check(!stopped[0] && /このタブのゲームは止まりました/.test(stopped[1]), `the first tab says ${JSON.stringify(stopped)}`);
+  await touch(b, 'TitleMgr', 'PushBtn', 'LOADGAME');
+  await b.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+  const having = await b.evaluate(() => globalThis.mizunagiState().prefs.HAVING || '');
+  check(having.includes('ITEM_YUNOMI'), `the second tab continued without the first one's teacup: ${having}`);
+  // The first writes nothing more, even going to the background.
+  const before = JSON.stringify(await stored(b));
+  await setVisible(a, false);
+  await a.waitForTimeout(300);
+  check(JSON.stringify(await stored(b)) === before, 'the stopped tab still wrote');
+  // Its button plays there again, and the second is stopped in turn.
+  await a.bringToFront();
+  await a.click('#gatebutton');
+  await started(a);
+  await b.waitForFunction(() => !document.getElementById('gate').hidden, null, { timeout: 10000 });
   await ctx.close();
 });
 
@@ -196,50 +465,65 @@ test('keys: ← → turn, ↓ steps back, 1–6 select their slots, Esc opens an
   await ctx.close();
 });
 
-test('storage write failing half-way: nothing of the batch is stored, the game says so, the next write stores it all', async (browser, url) => {
-  const ctx = await browser.newContext(PHONE);
-  // Write number `mzFailAt` from the count's reset meets a full quota (in the middle of a batch).
-  await ctx.addInitScript(() => {
+// The same fault in both stores: write number `mzFailAt` since the count's reset meets a full
+// quota, in the middle of a batch.
+const HALF_WAY = [
+  { name: 'the database', fault: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...a) {
+      if (globalThis.mzWrites++ === globalThis.mzFailAt) throw new DOMException('full', 'QuotaExceededError');
+      return put.apply(this, a);
+    };
+  }, stored: (page) => stored(page) },
+  { name: 'local storage', fault: () => {
+    IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };
     const set = Storage.prototype.setItem;
-    globalThis.mzWrites = 0;
-    globalThis.mzFailAt = -1;
     Storage.prototype.setItem = function (k, v) {
       if (globalThis.mzWrites++ === globalThis.mzFailAt) throw new DOMException('full', 'QuotaExceededError');
       return set.call(this, k, v);
     };
-  });
-  const page = await ctx.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
-  await started(page);
-  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
-  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
-  await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
-  await touch(page, 'A_1', 'pushEvent', 'DOOR');
-  await page.waitForTimeout(300);
-  const storedNow = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
-  const before = await storedNow();
-  // Taking the teacup stores the items and the bar together: the first write goes in, the next fails.
-  await page.evaluate(() => { globalThis.mzWrites = 0; globalThis.mzFailAt = 1; });
-  await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
-  await page.waitForTimeout(200);
-  const tried = await page.evaluate(() => globalThis.mzWrites);
-  check(tried >= 2, `the teacup was stored in ${tried} write(s), not a batch`);
-  check((await storedNow()) === before, 'half of the failed batch stayed stored');
-  const s = await page.evaluate(() => globalThis.mizunagiState());
-  check(/保存できませんでした/.test(s.notice), `no notice of the failed save: ${JSON.stringify(s.notice)}`);
-  check(s.having[0] === 'ITEM_YUNOMI', 'the game lost the teacup for the visit');
-  // The storage has room again: hiding the page (a pause stores the play time) stores what was waiting.
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  const having = await page.evaluate(() => localStorage.getItem('mizunagi:HAVING'));
-  check(having && having.includes('ITEM_YUNOMI'), `the teacup was not stored with the next write: ${having}`);
-  check(errors.length === 0, 'page errors: ' + errors.join('; '));
-  await ctx.close();
+  }, stored: (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)
+    .filter(([k]) => k.startsWith('mizunagi:')).map(([k, v]) => [k.slice(9), v]))) },
+];
+
+test('storage write failing half-way: nothing of the batch is stored, the game says so, the next write stores it all', async (browser, url) => {
+  for (const c of HALF_WAY) {
+    const ctx = await browser.newContext(PHONE);
+    await ctx.addInitScript(() => { globalThis.mzWrites = 0; globalThis.mzFailAt = -1; });
+    await ctx.addInitScript(c.fault);
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await started(page);
+    await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+    await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+    await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+    await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
+    await touch(page, 'A_1', 'pushEvent', 'DOOR');
+    await page.waitForTimeout(300);
+    await saved(page);
+    const storedNow = async () => JSON.stringify(Object.entries(await c.stored(page)).sort());
+    const before = await storedNow();
+    // Taking the teacup stores the items and the bar together: the first write goes in, the next fails.
+    await page.evaluate(() => { globalThis.mzWrites = 0; globalThis.mzFailAt = 1; });
+    await touch(page, 'A_1', 'pushEvent', 'YUNOMI');
+    await page.waitForTimeout(200);
+    await page.evaluate(() => globalThis.MZ.storage.idle());
+    const tried = await page.evaluate(() => globalThis.mzWrites);
+    check(tried >= 2, `${c.name}: the teacup was stored in ${tried} write(s), not a batch`);
+    check((await storedNow()) === before, `${c.name}: half of the failed batch stayed stored`);
+    const s = await page.evaluate(() => globalThis.mizunagiState());
+    check(/保存できませんでした/.test(s.save.notice), `${c.name}: no notice of the failed save: ${JSON.stringify(s.save.notice)}`);
+    check(s.having[0] === 'ITEM_YUNOMI', `${c.name}: the game lost the teacup for the visit`);
+    // The storage has room again: hiding the page (a pause stores the play time) stores what was waiting.
+    await setVisible(page, false);
+    await page.evaluate(() => globalThis.MZ.storage.idle());
+    const having = (await c.stored(page)).HAVING;
+    check(having && having.includes('ITEM_YUNOMI'), `${c.name}: the teacup was not stored with the next write: ${having}`);
+    check(errors.length === 0, `${c.name}: page errors: ` + errors.join('; '));
+    await ctx.close();
+  }
 });
 
 test('background: a hidden page pauses like a minimised window, stores the play time, runs no frame', async (browser, url) => {
@@ -251,18 +535,20 @@ test('background: a hidden page pauses like a minimised window, stores the play 
   await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
   await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
   await page.waitForTimeout(2500);
+  await saved(page);
+  await stored(page, [['GAME_TIME', null]]);
   await page.evaluate(() => {
     globalThis.__frames = 0;
     const f = Module._mz_frame;
     Module._mz_frame = (dt) => { globalThis.__frames++; return f(dt); };
-    localStorage.removeItem('mizunagi:GAME_TIME');
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
     globalThis.__framesAtHide = globalThis.__frames;
   });
-  const stored = await page.evaluate(() => localStorage.getItem('mizunagi:GAME_TIME'));
-  check(stored && /^i:[1-9]/.test(stored), `hiding the page stored no play time: ${stored}`);
+  await page.evaluate(() => globalThis.MZ.storage.idle());
+  const time = (await stored(page)).GAME_TIME;
+  check(time && /^i:[1-9]/.test(time), `hiding the page stored no play time: ${time}`);
   await page.waitForTimeout(1000);
   const hiddenFrames = await page.evaluate(() => globalThis.__frames - globalThis.__framesAtHide);
   check(hiddenFrames === 0, `${hiddenFrames} frames ran while the page was hidden`);
@@ -378,7 +664,40 @@ test('offline: after one visit a reload without the network still starts the gam
   await ctx.close();
 });
 
-test('update: a new build is fetched while the old one plays and runs from the next start', async (browser) => {
+// The offline copy's caches of the page's site folder.
+async function ownCaches(page) {
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    while (!reg.active || reg.active.state !== 'activated' || reg.installing) await new Promise((r) => setTimeout(r, 100));
+    return (await caches.keys()).filter((k) => k.startsWith('mizunagi ' + reg.scope + ' '));
+  });
+}
+
+// A copy of the site as the next release: another build (so another digest), and one picture
+// of this release gone from it (a next release may rename or drop any file).
+function nextRelease(dir, dropped) {
+  fs.appendFileSync(path.join(dir, 'site.js'), 'globalThis.MZ_NEW_BUILD = true;\n');
+  let sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+  sw = sw.replace(/const DIGEST = "([^"]*)"/, 'const DIGEST = "$1-next"');
+  if (dropped) {
+    fs.rmSync(path.join(dir, dropped));
+    sw = sw.replace(JSON.stringify(dropped) + ',', '');
+  }
+  fs.writeFileSync(path.join(dir, 'sw.js'), sw);
+}
+
+// Loads the page until it runs the next release (it may reload itself once on the way).
+async function waitNewBuild(page) {
+  for (let i = 0; i < 150; i++) {
+    try {
+      if (await page.evaluate(() => globalThis.MZ_NEW_BUILD === true && globalThis.MZ.started === true)) return true;
+    } catch (e) { /* between two documents */ }
+    await page.waitForTimeout(200);
+  }
+  return false;
+}
+
+test('update while open: the open page finishes on its own files; the next start runs the new release', async (browser) => {
   const copy = fs.mkdtempSync(path.join(outDir, 'site-'));
   fs.cpSync(siteDir, copy, { recursive: true });
   const own = await serve(copy);
@@ -387,34 +706,156 @@ test('update: a new build is fetched while the old one plays and runs from the n
   try {
     await page.goto(own.url);
     await started(page);
-    const cacheOf = () => page.evaluate(async () => {
-      const reg = await navigator.serviceWorker.ready;
-      while (!reg.active || reg.active.state !== 'activated' || reg.installing || reg.waiting)
-        await new Promise((r) => setTimeout(r, 100));
-      return (await caches.keys()).filter((k) => k.startsWith('mizunagi-'));
-    });
-    const first = await cacheOf();
+    const first = await ownCaches(page);
     check(first.length === 1, `caches after the first visit: ${first}`);
-    // A new build: other files, so another cache name.
-    fs.appendFileSync(path.join(copy, 'site.js'), "globalThis.MZ_NEW_BUILD = true;\n");
-    const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
-    fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(first[0], first[0] + '-next'));
+    // The ending's pictures are asked for only at the very end.
+    const late = 'images/' + (await page.evaluate(() => globalThis.MZ_SITE.scenes.EndingScene[0])) + '.png';
+    nextRelease(copy, late);
+    await page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      await reg.update();
+      while (!reg.waiting) await new Promise((r) => setTimeout(r, 100));
+    });
+    const both = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('mizunagi ')));
+    check(both.length === 2, `while the old page is open the caches are ${both}`);
+    const got = await page.evaluate(async (f) => { const r = await fetch(f); return r.ok && (await r.blob()).size; }, late);
+    check(got > 0, `the open page could not have ${late}, which the new release dropped`);
+    check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === undefined), 'the open page runs the new build');
     await page.reload();
-    await started(page);
-    for (let i = 0; i < 75; i++) {
-      if (await page.evaluate(async () => (await caches.keys()).some((k) => k.endsWith('-next')))) break;
-      await page.waitForTimeout(200);
+    if (!(await waitNewBuild(page))) {
+      const why = await page.evaluate(async () => {
+        const reg = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ waiting: !!(reg && reg.waiting), active: reg && reg.active && reg.active.state,
+          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started, gate: document.getElementById('gate').hidden });
+      }).catch((e) => String(e));
+      check(false, 'the next start still runs the old release: ' + why);
     }
-    const second = await cacheOf();
-    check(second.length === 1 && second[0] === first[0] + '-next', `caches after the update: ${second}`);
-    await page.reload();
-    await started(page);
-    check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === true), 'the next start still runs the old build');
+    const after = await ownCaches(page);
+    check(after.length === 1 && after[0].endsWith('-next'), `caches after the update: ${after}`);
   } finally {
     await ctx.close();
     await own.stop();
     fs.rmSync(copy, { recursive: true, force: true });
   }
+});
+
+test('hosting: two releases in two folders of one origin keep their own offline copies', async (browser) => {
+  // As the README says: each release unpacked into a folder of its own on the host.
+  const root = fs.mkdtempSync(path.join(outDir, 'host-'));
+  const folders = ['mizunagi-web-0.1.0', 'mizunagi-web-0.2.0'];
+  for (const f of folders) fs.cpSync(siteDir, path.join(root, f), { recursive: true });
+  nextRelease(path.join(root, folders[1]));
+  const host = await serve(root);
+  const ctx = await browser.newContext(PHONE);
+  try {
+    for (const f of folders) {
+      const page = await ctx.newPage();
+      await page.goto(host.url + f + '/');
+      await started(page);
+      check((await ownCaches(page)).length === 1, `no offline copy of ${f}`);
+      await page.close();
+    }
+    const all = await (async () => {
+      const page = await ctx.newPage();
+      await page.goto(host.url + folders[0] + '/manifest.webmanifest');
+      const keys = await page.evaluate(() => caches.keys());
+      await page.close();
+      return keys;
+    })();
+    check(all.length === 2 && folders.every((f) => all.some((k) => k.includes('/' + f + '/'))), `the origin's caches: ${all}`);
+    await host.stop();
+    await ctx.setOffline(true);
+    for (const f of folders) {
+      const page = await ctx.newPage();
+      await page.goto(host.url + f + '/');
+      await started(page);
+      check((await canvasColours(page)) > 20, `${f} offline shows no title`);
+      check((await page.evaluate(() => globalThis.MZ_NEW_BUILD === true)) === (f === folders[1]), `${f} runs the other release`);
+      await page.close();
+    }
+  } finally {
+    await ctx.close();
+    await host.stop();
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+});
+
+// A file of the game that cannot be had: from the server (never cached) or from the offline
+// copy while offline. Either way the page says so, with a reload button, in bounded time.
+const MISSING = ['game.wasm', 'game.data', 'game.js', 'mizunagi.js', 'site.js'];
+
+test('missing files: a file that cannot be had is said in Japanese with a reload button, never an endless bar', async (browser, url) => {
+  const copy = fs.mkdtempSync(path.join(outDir, 'site-'));
+  fs.cpSync(siteDir, copy, { recursive: true });
+  const own = await serve(copy);
+  const gate = async (page, what) => {
+    await page.waitForFunction(() => !document.getElementById('gate').hidden, null, { timeout: 20000 })
+      .catch(() => { throw new Failure(`${what}: no message`); });
+    const [text, button] = await page.evaluate(() => [document.getElementById('gatetext').textContent,
+      document.getElementById('gatebutton').textContent]);
+    check(/読み込めませんでした|続けられませんでした/.test(text) && button === '再読み込み', `${what}: the page says ${JSON.stringify([text, button])}`);
+  };
+  try {
+    for (const f of MISSING) {
+      const ctx = await browser.newContext(PHONE);
+      await ctx.route(own.url + f, (r) => r.fulfill({ status: 404, body: '' }));
+      await ctx.addInitScript(() => { navigator.serviceWorker.register = () => new Promise(() => {}); });
+      const page = await ctx.newPage();
+      await page.goto(own.url);
+      await gate(page, `${f} not served`);
+      if (f === 'game.data') await shot(page, 'missing-file');
+      await ctx.close();
+    }
+    // The offline copy lacks a file: fetched again when online, said when offline.
+    const ctx = await browser.newContext(PHONE);
+    const page = await ctx.newPage();
+    await page.goto(own.url);
+    await started(page);
+    await ownCaches(page);
+    const drop = (f) => page.evaluate(async (name) => {
+      const reg = await navigator.serviceWorker.ready;
+      const c = await caches.open((await caches.keys()).find((k) => k.startsWith('mizunagi ' + reg.scope + ' ')));
+      return c.delete(new URL(name, reg.scope).href);
+    }, f);
+    check(await drop('game.wasm'), 'game.wasm was not in the offline copy');
+    await page.reload();
+    await started(page);
+    await page.waitForFunction(() => globalThis.MZ.offline.missing !== null, null, { timeout: 20000 });
+    check((await page.evaluate(() => globalThis.MZ.offline.missing)).length === 0, 'the copy was not mended online');
+    await drop('game.data');
+    await own.stop();
+    await ctx.setOffline(true);
+    await page.reload();
+    await gate(page, 'game.data not in the offline copy, offline');
+    await own.start();
+    await ctx.close();
+  } finally {
+    await own.stop();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+test('missing picture: a scene waits a bounded time for it, then goes on; it is asked for with back-off', async (browser, url) => {
+  const ctx = await browser.newContext(PHONE);
+  await ctx.addInitScript(() => { navigator.serviceWorker.register = () => new Promise(() => {}); });
+  const site = fs.readFileSync(path.join(siteDir, 'site.js'), 'utf8');
+  const pic = 'images/' + JSON.parse(site.slice(site.indexOf('{'), site.lastIndexOf('}') + 1)).scenes.GameScene[0] + '.png';
+  let asked = 0;
+  await ctx.route(url + pic, (r) => { asked++; r.fulfill({ status: 404, body: '' }); });
+  const page = await ctx.newPage();
+  await page.goto(url);
+  await started(page);
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  const t0 = Date.now();
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 30000 })
+    .catch(() => { throw new Failure(`the game scene never came without ${pic}`); });
+  const waited = (Date.now() - t0) / 1000;
+  await page.waitForTimeout(2000);
+  check(asked >= 2 && asked <= 10, `${pic} was asked for ${asked} times`);
+  check(await page.evaluate(() => document.getElementById('bar').hidden), 'the progress bar still shows');
+  console.log(`    the game scene came ${waited.toFixed(1)} s after the tap, without ${pic} (asked ${asked} times)`);
+  await ctx.close();
 });
 
 test('scripts: the whole game and every other story pass through mizunagiRunScript', async (browser, url) => {
@@ -428,7 +869,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   for (const needed of ['playthrough.txt', 'title_', 'room_'])
     check(names.some((n) => n.startsWith(needed)), `no ${needed} story`);
   const failed = [];
-  const storedBefore = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const storedBefore = JSON.stringify(await stored(page));
   for (const name of names) {
     const text = fs.readFileSync(path.join(dir, name), 'utf8');
     const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), text);
@@ -437,7 +878,7 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   // A failing script reports itself, with the line and why.
   const bad = await page.evaluate(() => globalThis.mizunagiRunScript('expect scene == GameScene\n'));
   check(bad.exitCode === 1 && /line 1/.test(bad.output), `a failing expectation gave ${JSON.stringify(bad)}`);
-  const storedAfter = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const storedAfter = JSON.stringify(await stored(page));
   check(storedBefore === storedAfter, 'a script touched the player\'s stored settings');
   check(failed.length === 0, `${failed.length} of ${names.length} stories failed:\n  ` + failed.join('\n  '));
   console.log(`    ${names.length} stories passed`);

@@ -37,9 +37,16 @@ if os.path.isdir(site):
     shutil.rmtree(site)
 os.makedirs(site)
 
-# The game.
-for f in ("game.js", "game.wasm", "game.data"):
+# The game. The file packager writes a random id into game.js; the data's digest stands in for
+# it, so that an unchanged build gives the same files (and the same cache name).
+for f in ("game.wasm", "game.data"):
     copy(os.path.join(build, "web", f), f)
+with open(os.path.join(build, "web", "game.data"), "rb") as fh:
+    data_id = hashlib.sha256(fh.read()).hexdigest()
+with open(os.path.join(build, "web", "game.js"), encoding="utf-8") as fh:
+    game_js = re.sub(r'"package_uuid":"[^"]*"', '"package_uuid":"sha256-%s"' % data_id, fh.read())
+with open(os.path.join(site, "game.js"), "w", encoding="utf-8") as fh:
+    fh.write(game_js)
 
 # Pictures: the PNGs the build rasterised.
 sprites = set()
@@ -278,7 +285,8 @@ config = {"version": version, "scenes": scenes, "shown": shown, "common": common
 with open(os.path.join(site, "site.js"), "w", encoding="utf-8") as fh:
     fh.write("globalThis.MZ_SITE = " + json.dumps(config, ensure_ascii=False, separators=(",", ":")) + ";\n")
 
-# The service worker: every file, under a cache name that changes with any of them.
+# The service worker: every file, under a cache name that is their digest, so an unchanged
+# site keeps its name and a changed one gets another.
 files = []
 digest = hashlib.sha256()
 for root, _, names in os.walk(site):
@@ -289,11 +297,11 @@ files.sort()
 for rel in files:
     with open(os.path.join(site, rel), "rb") as fh:
         digest.update(rel.encode() + b"\0" + fh.read())
-cache = "mizunagi-%s-%s" % (version, digest.hexdigest()[:10])
+cache = "%s-%s" % (version, digest.hexdigest()[:16])
 with open(os.path.join(web, "sw.js"), encoding="utf-8") as fh:
     sw = fh.read()
 listed = ["./"] + [f for f in files if f != "index.html"]
-sw = sw.replace("'@CACHE@'", json.dumps(cache)).replace("@FILES@", json.dumps(listed, indent=1))
+sw = sw.replace("'@DIGEST@'", json.dumps(cache)).replace("@FILES@", json.dumps(listed, indent=1))
 with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as fh:
     fh.write(sw)
 total = sum(os.path.getsize(os.path.join(site, f)) for f in files)

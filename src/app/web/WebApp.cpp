@@ -8,6 +8,7 @@
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "app/StateDoc.h"
 #include "backends/web/Page.h"
 #include "backends/web/WebGame.h"
 #include "game/ControllerList.h"
@@ -33,6 +34,7 @@ std::unique_ptr<PageGame> makePageGame(Page& page, WebFontMetrics metrics) {
     setup.storeWebPrefix = MZ_STORE_WEB_URL;
     setup.addControllers = registerControllers;
     setup.firstScene = firstSceneName;
+    setup.stateDoc = [](Engine& engine, const Prefs& prefs) { return jsonLine(buildStateDoc(engine, prefs)); };
     return std::make_unique<WebGame>(page, metrics, std::move(setup));
 }
 

@@ -31,20 +31,25 @@ EM_JS(int, mzVoicePlaying, (int voice), { return globalThis.MZ.audio.playing(voi
 EM_JS(void, mzVoiceStop, (int voice, double fade), { globalThis.MZ.audio.stop(voice, fade); });
 EM_JS(void, mzAudioPause, (int paused), { globalThis.MZ.audio.pause(!!paused); });
 
-// "key\0value\0...\0" (malloc'd), or null when the storage cannot be used at all.
-EM_JS(char*, mzStorageLoad, (const char* prefix), {
-    let all = globalThis.MZ.storage.load(UTF8ToString(prefix));
-    if (all === null) return 0;
-    all += String.fromCharCode(0);
-    const n = lengthBytesUTF8(all) + 1;
-    const ptr = _malloc(n);
-    stringToUTF8(all, ptr, n);
+// The entries the page read before the start: how many, and the key or value of one
+// (malloc'd, its length in *length, so that any byte arrives).
+EM_JS(int, mzStorageAvailable, (), { return globalThis.MZ.storage.available(); });
+EM_JS(int, mzStorageCount, (), { return globalThis.MZ.storage.count(); });
+EM_JS(char*, mzStorageEntry, (int i, int value, int* length), {
+    const s = globalThis.MZ.storage.entry(i, value);
+    const n = lengthBytesUTF8(s);
+    const ptr = _malloc(n + 1);
+    stringToUTF8(s, ptr, n + 1);
+    HEAP32[length >> 2] = n;
     return ptr;
 });
-EM_JS(int, mzStorageSet, (const char* key, const char* value), {
-    return globalThis.MZ.storage.set(UTF8ToString(key), UTF8ToString(value));
+// One transaction: begun, filled, committed; commit gives its number, or 0.
+EM_JS(void, mzStorageBegin, (), { globalThis.MZ.storage.begin(); });
+EM_JS(void, mzStoragePut, (const char* key, const char* value), {
+    globalThis.MZ.storage.put(UTF8ToString(key), UTF8ToString(value));
 });
-EM_JS(int, mzStorageRemove, (const char* key), { return globalThis.MZ.storage.remove(UTF8ToString(key)); });
+EM_JS(void, mzStorageDelete, (const char* key), { globalThis.MZ.storage.remove(UTF8ToString(key)); });
+EM_JS(int, mzStorageCommit, (), { return globalThis.MZ.storage.commit(); });
 
 EM_JS(void, mzShare, (const char* text, const char* url), {
     globalThis.MZ.share(UTF8ToString(text), UTF8ToString(url));
@@ -74,24 +79,27 @@ public:
     void voiceStop(int voice, double fadeSeconds) override { mzVoiceStop(voice, fadeSeconds); }
     void audioPause(bool paused) override { mzAudioPause(paused ? 1 : 0); }
 
-    bool storageLoad(const std::string& prefix, std::map<std::string, std::string>& out) override {
-        char* all = mzStorageLoad(prefix.c_str());
-        if (!all) return false;
-        const char* p = all;
-        while (*p) {
-            std::string key(p);
-            p += key.size() + 1;
-            std::string value(p);
-            p += value.size() + 1;
-            out[key] = value;
-        }
-        std::free(all);
+    bool storageLoad(std::vector<std::pair<std::string, std::string>>& out) override {
+        if (!mzStorageAvailable()) return false;
+        const int n = mzStorageCount();
+        auto entry = [](int i, int value) {
+            int length = 0;
+            char* p = mzStorageEntry(i, value, &length);
+            std::string s(p, std::size_t(length));
+            std::free(p);
+            return s;
+        };
+        for (int i = 0; i < n; ++i) out.emplace_back(entry(i, 0), entry(i, 1));
         return true;
     }
-    PageStorage storageSet(const std::string& key, const std::string& value) override {
-        return storage(mzStorageSet(key.c_str(), value.c_str()));
+    int storageWrite(const StorageChanges& changes) override {
+        mzStorageBegin();
+        for (const auto& [key, value] : changes) {
+            if (value) mzStoragePut(key.c_str(), value->c_str());
+            else mzStorageDelete(key.c_str());
+        }
+        return mzStorageCommit();
     }
-    PageStorage storageRemove(const std::string& key) override { return storage(mzStorageRemove(key.c_str())); }
 
     void share(const std::string& text, const std::string& url) override { mzShare(text.c_str(), url.c_str()); }
     void openUrl(const std::string& url) override { mzOpen(url.c_str()); }
@@ -140,8 +148,18 @@ EMSCRIPTEN_KEEPALIVE const char* mz_state() {
     return mz::reply.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text) {
-    mz::reply = mz::runPageScript(text ? text : "");
+EMSCRIPTEN_KEEPALIVE void mz_storage_done(int id, int code) {
+    if (mz::game) mz::game->storageDone(id, mz::storage(code));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mz_set_prefs(const char* json) {
+    mz::reply = mz::game ? mz::game->setPrefs(json ? json : "") : "the game has not started";
+    return mz::reply.c_str();
+}
+
+// Every byte of the text, NULs too: the driver reads it as the desktop reads a script file.
+EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text, int length) {
+    mz::reply = mz::runPageScript(text ? std::string(text, std::size_t(length)) : std::string());
     return mz::reply.c_str();
 }
 

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mz {
 
@@ -47,11 +50,13 @@ public:
     virtual void voiceStop(int voice, double fadeSeconds) = 0;
     virtual void audioPause(bool paused) = 0;
 
-    // Storage: every stored key under `prefix` (without it) and its value; false when the
-    // storage cannot be used at all.
-    virtual bool storageLoad(const std::string& prefix, std::map<std::string, std::string>& out) = 0;
-    virtual PageStorage storageSet(const std::string& key, const std::string& value) = 0;
-    virtual PageStorage storageRemove(const std::string& key) = 0;
+    // Storage: the stored entries as the page read them before the start, each by its own
+    // key (so no byte of a value can run into the next); false when there is no storage.
+    virtual bool storageLoad(std::vector<std::pair<std::string, std::string>>& out) = 0;
+    // The changes (a value, or none: deleted) as one transaction, kept whole or not at all;
+    // its number, or 0 when none can start. The page tells how it ended (mz_storage_done).
+    using StorageChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    virtual int storageWrite(const StorageChanges& changes) = 0;
 
     // Share sheet (or the clipboard), a new tab, the network state.
     virtual void share(const std::string& text, const std::string& url) = 0;
@@ -85,7 +90,8 @@ struct WebFontMetrics {
 //   mz_frame(dt) -> bit 1 drew, bit 2 something moves     mz_pointer(down, x, y)   (pixels)
 //   mz_key(PageKey)   mz_pause(paused)   mz_resize(w, h)   mz_redraw()
 //   mz_find_button(target, handler, arg) -> "x,y" or ""   mz_state() -> JSON
-//   mz_run_script(text) -> {"exitCode", "output"} JSON
+//   mz_storage_done(id, PageStorage)   mz_set_prefs(JSON) -> "" or why not
+//   mz_run_script(text, length) -> {"exitCode", "output"} JSON
 class PageGame {
 public:
     virtual ~PageGame() = default;
@@ -100,7 +106,13 @@ public:
     // ("*": any), as "x,y" in canvas pixels, or "" when no tap can reach one.
     virtual std::string findButton(const std::string& target, const std::string& handler,
                                    const std::string& arg) = 0;
+    // The running game's state document, as the driver's `dump` prints it.
     virtual std::string state() = 0;
+    // How the storage transaction `id` ended.
+    virtual void storageDone(int id, PageStorage result) = 0;
+    // Stored settings from a JSON object (numbers, texts; null deletes) written as one batch,
+    // as the driver's `set pref` does: "" or why they were not taken.
+    virtual std::string setPrefs(const std::string& json) = 0;
 };
 
 // Made by the program (src/app/web) when the page starts the game.

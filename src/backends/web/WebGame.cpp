@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "platform/ButtonPress.h"
 
 namespace mz {
@@ -99,9 +101,28 @@ void WebGame::resize(int w, int h) {
 
 std::string WebGame::state() {
     if (!engine_ || !engine_->scene()) return "{}";
-    nlohmann::json doc = {{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}};
-    for (auto& c : engine_->scene()->controllers()) c->describe(doc);  // the room, the bar, the windows ...
-    return toJson(doc);
+    prefs_.settle();  // what the page has finished by now
+    if (setup_.stateDoc) return setup_.stateDoc(*engine_, prefs_);
+    return toJson({{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}});
+}
+
+std::string WebGame::setPrefs(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return "not a JSON object";
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (!v.is_null() && !v.is_string() && !v.is_number_integer()) return "the value of " + it.key() + " is no number or text";
+        if (v.is_number_integer() && (v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX))
+            return "the value of " + it.key() + " is out of range";
+    }
+    Prefs::Batch batch(prefs_);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_null()) prefs_.deleteKey(it.key());
+        else if (v.is_string()) prefs_.setString(it.key(), v.get<std::string>());
+        else prefs_.setInt(it.key(), int(v.get<long long>()));
+    }
+    return "";
 }
 
 std::string WebGame::findButton(const std::string& target, const std::string& handler, const std::string& arg) {

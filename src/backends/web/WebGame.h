@@ -24,6 +24,8 @@ struct WebGameSetup {
     std::string storeWebPrefix;      // a store address's web page: prefix + app id
     std::function<void(ControllerRegistry&)> addControllers;
     std::function<std::string(const AssetCatalog&)> firstScene;
+    // The state document of the running game, as the driver's `dump` prints it.
+    std::function<std::string(Engine&, const Prefs&)> stateDoc;
 };
 
 class WebGame : public PageGame {
@@ -40,9 +42,9 @@ public:
     void resize(int w, int h) override;
     void redraw() override { dirty_ = true; }
     std::string findButton(const std::string& target, const std::string& handler, const std::string& arg) override;
-    // A little of the running game for the browser tests: the scene, the save notice and what
-    // its controllers tell of themselves (as in a script's state: room, selected, windows ...).
     std::string state() override;
+    void storageDone(int id, PageStorage result) override { prefs_.browserStore().finished(id, result); }
+    std::string setPrefs(const std::string& json) override;
 
     Engine* engine() { return engine_.get(); }
 

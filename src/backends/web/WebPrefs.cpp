@@ -4,12 +4,6 @@
 
 namespace mz {
 
-namespace {
-
-std::string storedKey(const std::string& key) { return LocalStorageStore::kPrefix + key; }
-
-}  // namespace
-
 std::string encodePref(const PrefValue& v) {
     if (const int* i = std::get_if<int>(&v)) return "i:" + std::to_string(*i);
     return "s:" + std::get<std::string>(v);
@@ -27,64 +21,79 @@ std::optional<PrefValue> decodePref(const std::string& s) {
     return PrefValue(v);
 }
 
-LocalStorageStore::LocalStorageStore(Page& page) : page_(page) {
-    std::map<std::string, std::string> all;
-    if (!page_.storageLoad(kPrefix, all)) {
-        available_ = false;
-        return;
+bool isGameKey(const std::string& key) {
+    if (key.empty() || key.size() > 64) return false;
+    for (char c : key) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '.' || c == '-';
+        if (!ok) return false;
     }
-    for (const auto& [key, value] : all)
-        if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
+    return true;
 }
 
-std::optional<PrefValue> LocalStorageStore::get(const std::string& key) const {
+BrowserStore::BrowserStore(Page& page) : page_(page) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    available_ = page_.storageLoad(entries);
+    for (const auto& [key, value] : entries) {
+        if (!isGameKey(key)) continue;  // not ours: left alone
+        if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
+    }
+}
+
+std::optional<PrefValue> BrowserStore::get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
-SaveResult LocalStorageStore::apply(const std::vector<PrefChange>& changes) {
-    if (!available_) return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
-    // Local storage has no transactions: what was written is put back when a later write fails.
+SaveResult BrowserStore::apply(const std::vector<PrefChange>& changes) {
+    if (!available_) return {SaveProblem::Unavailable, "the browser's storage cannot be used"};
     std::map<std::string, PrefValue> after = values_;
-    std::map<std::string, std::optional<PrefValue>> before;  // first value of every key touched
-    auto touch = [&](const std::string& key) {
-        if (before.count(key)) return;
-        auto it = values_.find(key);
-        before[key] = it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
-    };
-    PageStorage failure = PageStorage::Done;
+    std::set<std::string> keys = dirty_;  // what failed before goes again, with this batch
     for (const PrefChange& c : changes) {
-        if (c.kind == PrefChange::Kind::Set) {
-            touch(c.key);
-            failure = page_.storageSet(storedKey(c.key), encodePref(c.value));
-            if (failure != PageStorage::Done) break;
-            after[c.key] = c.value;
-        } else if (c.kind == PrefChange::Kind::Delete) {
-            touch(c.key);
-            failure = page_.storageRemove(storedKey(c.key));
-            if (failure != PageStorage::Done) break;
-            after.erase(c.key);
+        if (c.kind == PrefChange::Kind::Clear) {
+            for (auto& [k, v] : after) keys.insert(k);
         } else {
-            for (auto& [key, v] : std::map<std::string, PrefValue>(after)) {
-                touch(key);
-                failure = page_.storageRemove(storedKey(key));
-                if (failure != PageStorage::Done) break;
-                after.erase(key);
-            }
-            if (failure != PageStorage::Done) break;
+            keys.insert(c.key);
         }
     }
-    if (failure == PageStorage::Done) {
-        values_ = std::move(after);
-        return {};
+    applyChanges(after, changes);
+    if (keys.empty()) return state();
+    Page::StorageChanges writes;
+    for (const std::string& k : keys) {
+        auto it = after.find(k);
+        if (it == after.end()) writes.emplace_back(k, std::nullopt);
+        else writes.emplace_back(k, encodePref(it->second));
     }
-    for (auto& [key, v] : before) {
-        if (v) page_.storageSet(storedKey(key), encodePref(*v));
-        else page_.storageRemove(storedKey(key));
+    const int id = page_.storageWrite(writes);
+    if (id <= 0) return {SaveProblem::Unavailable, "the browser's storage cannot be used"};
+    values_ = std::move(after);
+    dirty_.clear();
+    writing_[id] = std::move(keys);
+    return state();
+}
+
+void BrowserStore::finished(int id, PageStorage result) {
+    auto it = writing_.find(id);
+    if (it == writing_.end()) return;
+    std::set<std::string> keys = std::move(it->second);
+    writing_.erase(it);
+    if (result == PageStorage::Done) {
+        for (const std::string& k : keys) dirty_.erase(k);
+        if (failing_ && dirty_.empty()) failing_ = false;
+    } else {
+        dirty_.insert(keys.begin(), keys.end());
+        failing_ = true;
+        failure_ = result == PageStorage::Full ? SaveResult{SaveProblem::Full, "the browser's storage for this site is full"}
+                             : SaveResult{SaveProblem::Unavailable, "the browser's storage did not keep a write"};
     }
-    if (failure == PageStorage::Full) return {SaveProblem::Full, "the browser's storage for this site is full"};
-    return {SaveProblem::Unavailable, "the browser's local storage cannot be used"};
+    settled_ = state();
+}
+
+std::optional<SaveResult> BrowserStore::settled() {
+    std::optional<SaveResult> r = std::move(settled_);
+    settled_.reset();
+    return r;
 }
 
 }  // namespace mz
