@@ -80,7 +80,7 @@ if [ -x tools/build-web.sh ]; then
   web_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
   [ "$web_version" = "$version" ] || { echo "package.sh: the web build says $web_version, not $version" >&2; exit 1; }
   # A new release must replace the players' offline copy: the cache name carries the version.
-  grep -q "\"mizunagi-$version-" "$site/sw.js" ||
+  grep -q "^const DIGEST = \"$version-" "$site/sw.js" ||
     { echo "package.sh: the service worker's cache name does not carry $version" >&2; exit 1; }
   name=mizunagi-web-$version
   rm -f dist/mizunagi-web-*.tar.gz

@@ -11,7 +11,6 @@
 #include "rooms/b/RoomMgr_B_1_3.h"
 #include "rooms/b/RoomMgr_B_2.h"
 #include "rooms/common/CodeLockRoom.h"
-#include "rooms/d/RoomMgr_D.h"
 #include "rooms/d/RoomMgr_D_1.h"
 #include "rooms/d/RoomMgr_D_2.h"
 #include "rooms/e/RoomMgr_E_1_1.h"
@@ -35,7 +34,6 @@ void registerRooms(ControllerRegistry& r) {
     r.add<RoomMgr_B_1_2_1>("RoomMgr_B_1_2_1");  // peephole into the next room, the water bottle
     r.add<RoomMgr_B_1_3>("RoomMgr_B_1_3");      // the cabinet's colour lock: the TV's bars
     r.add<RoomMgr_B_2>("RoomMgr_B_2");          // the futon, the first coin under its edge
-    r.add<RoomMgr_D>("RoomMgr_D");              // the key door and the tea table from afar
     r.add<RoomMgr_D_1>("RoomMgr_D_1");          // the key door's keyhole
     r.add<RoomMgr_D_2>("RoomMgr_D_2");          // the tea table, where the tea is brewed
     r.add<RoomMgr_E_1_1>("RoomMgr_E_1_1");      // the safe's ten switches

@@ -27,6 +27,7 @@ class RowReader {
 public:
     RowReader(const json& row, std::string at, const RowError& error) : row_(row), at_(std::move(at)), error_(error) {
         if (!row.is_object()) fail("", "must be an object");
+        used_.insert("comment");
     }
     ~RowReader() {
         if (!row_.is_object()) return;
@@ -289,7 +290,7 @@ RoomTable readRoomTable(const json& block, const RowError& error) {
         error("room", "must be an object of row lists");
         return t;
     }
-    static const std::set<std::string> kLists{"hints", "remarks", "pickups", "looks", "doors", "uses", "codeLock"};
+    static const std::set<std::string> kLists{"hints", "remarks", "pickups", "looks", "doors", "uses", "codeLock", "comment"};
     for (auto& [k, v] : block.items())
         if (!kLists.count(k)) error("room." + k, "unknown key");
     eachRow(block, "hints", error, [&](RowReader& r) { readHint(r, t); });

@@ -1,5 +1,6 @@
 """Colour maths for the colour-vision test: sRGB, the Machado et al. (2009) simulations of
-dichromacy at severity 1.0 (applied in linear RGB), CIELAB (D65) and CIEDE2000."""
+dichromacy at severity 1.0 (applied in linear RGB), achromatopsia (only the luminance is seen),
+CIELAB (D65), CIEDE2000 and the WCAG contrast ratio."""
 import numpy as np
 
 # Machado, Oliveira, Fernandes (2009), severity 1.0; rows give the simulated linear R, G, B.
@@ -14,7 +15,7 @@ MACHADO = {
                             [-0.078411, 0.930809, 0.147602],
                             [0.004733, 0.691367, 0.303900]]),
 }
-VISIONS = ["normal"] + list(MACHADO)
+VISIONS = ["normal"] + list(MACHADO) + ["achromatopsia"]
 
 
 def to_linear(srgb):
@@ -31,6 +32,9 @@ def simulate_linear(linear, vision):
     """Linear RGB (..., 3) as seen with `vision`, clipped to the display's range."""
     if vision == "normal":
         return np.asarray(linear, dtype=float)
+    if vision == "achromatopsia":
+        y = luminance(linear)
+        return np.clip(np.stack([y, y, y], axis=-1), 0.0, 1.0)
     return np.clip(np.asarray(linear, dtype=float) @ MACHADO[vision].T, 0.0, 1.0)
 
 
@@ -49,6 +53,12 @@ def lab_of_linear(linear):
 
 def luminance(linear):
     return np.asarray(linear, dtype=float) @ _XYZ[1]
+
+
+def contrast(lum_a, lum_b):
+    """WCAG contrast ratio of two relative luminances, at least 1."""
+    hi, lo = max(lum_a, lum_b), min(lum_a, lum_b)
+    return float((hi + 0.05) / (lo + 0.05))
 
 
 def ciede2000(lab1, lab2):

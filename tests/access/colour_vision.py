@@ -2,9 +2,11 @@
 """Colour-vision check of every view that shows a colour clue or a colour lock.
 
 Each view is played headless to a screenshot, which is then seen through protanopia,
-deuteranopia and tritanopia. Every pair of clue colours that the player must tell apart has
-to stay distinct (CIEDE2000 >= 15 between the regions' mean colours) or carry different
-signs; a sign counts only if the picture really shows dark ink of different shapes there.
+deuteranopia, tritanopia and achromatopsia (greyscale). Every pair of clue colours that the
+player must tell apart has to stay distinct (CIEDE2000 >= 15 between the regions' mean colours)
+or carry different signs; a sign counts only if the picture really shows dark ink of different
+shapes there, and it must stand out from what lies right around it (its colour, or the badge
+it sits on) by a contrast of at least 3:1 in every vision.
 """
 import argparse
 import itertools
@@ -16,13 +18,14 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from colour_science import (VISIONS, ciede2000, hex_colour, lab_of_linear, luminance,  # noqa: E402
-                            simulate_linear, to_linear, to_srgb)
+from colour_science import (VISIONS, ciede2000, contrast, hex_colour, lab_of_linear,  # noqa: E402
+                            luminance, simulate_linear, to_linear, to_srgb)
 
 MIN_DELTA_E = 15.0
 INK_SHARE = 0.04      # a sign covers at least this share of its box
 SAME_SHAPE = 0.7     # ink shapes (scaled to one size) overlapping this much are the same sign
 COLOUR_MATCH = 25.0   # a region's pixels lie within this CIE76 distance of its colour
+MIN_SIGN_CONTRAST = 3.0  # a sign against its surround, as for graphics that carry meaning
 
 
 def region(name, colour, box, sign, sign_box):
@@ -159,7 +162,36 @@ def crop(img, box):
     return img[y:y + h, x:x + w]
 
 
-def check_view(view, regions, linear, out, problems):
+def grow(mask, steps):
+    """The mask grown by `steps` pixels (8-neighbour steps)."""
+    m = mask.copy()
+    for _ in range(steps):
+        g = m.copy()
+        g[1:, :] |= m[:-1, :]
+        g[:-1, :] |= m[1:, :]
+        g[:, 1:] |= m[:, :-1]
+        g[:, :-1] |= m[:, 1:]
+        m = g
+    return m
+
+
+def sign_surround(linear, box, ink, margin=6):
+    """The sign's own pixels (its ink without the soft edge) and the light pixels 3 to 5 px
+    around it: the colour or the badge the sign is seen against."""
+    x, y, w, h = (int(round(v)) for v in box)
+    x0, y0 = max(0, x - margin), max(0, y - margin)
+    part = linear[y0:y + h + margin, x0:x + w + margin]
+    full = np.zeros(part.shape[:2], dtype=bool)
+    full[y - y0:y - y0 + ink.shape[0], x - x0:x - x0 + ink.shape[1]] = ink
+    core = full & ~grow(~full, 1)
+    if not core.any():
+        core = full
+    dark = luminance(part) < luminance(part[core].mean(axis=0)) * 1.5 + 0.01
+    ring = grow(full, 5) & ~grow(full, 2) & ~dark
+    return part[core], part[ring]
+
+
+def check_view(view, regions, linear, out, problems, contrasts=None):
     results = []
     lum = luminance(linear)
     masks = {}
@@ -180,6 +212,19 @@ def check_view(view, regions, linear, out, problems):
             problems.append(f"{view}: {r['name']}: ink where no sign is declared ({share:.1%})")
         r["shape"] = shape(ink) if share >= INK_SHARE else None
         masks[r["name"]] = r["shape"]
+        if r["shape"] is not None:
+            sign_px, around_px = sign_surround(linear, r["sign_box"], ink)
+            for vision in VISIONS:
+                if len(around_px) == 0:
+                    problems.append(f"{view}: {r['name']}: nothing light around the sign '{r['sign']}'")
+                    break
+                c = contrast(luminance(simulate_linear(sign_px, vision).mean(axis=0)),
+                             luminance(simulate_linear(around_px, vision).mean(axis=0)))
+                if contrasts is not None:
+                    contrasts.append((view, r["name"], r["sign"], vision, c))
+                if c < MIN_SIGN_CONTRAST:
+                    problems.append(f"{view}: {r['name']}: the sign '{r['sign']}' stands out {c:.2f}:1 from "
+                                    f"its surround under {vision} (needs {MIN_SIGN_CONTRAST:g}:1)")
     for a, b in itertools.combinations(regions, 2):
         if a["colour"] == b["colour"] and a["sign"] == b["sign"]:
             continue
@@ -204,7 +249,7 @@ def main():
     ap.add_argument("--out", required=True, help="folder for the screenshots and their simulations")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    problems, results = [], []
+    problems, results, contrasts = [], [], []
     for name, setup, views in RUNS:
         play(args.game, args.assets, args.out, name, setup, views)
         for view, _, regions in views:
@@ -213,7 +258,7 @@ def main():
             for vision in VISIONS[1:]:
                 sim = (to_srgb(simulate_linear(linear, vision)) * 255 + 0.5).astype(np.uint8)
                 Image.fromarray(sim).save(os.path.join(args.out, f"{view}.{vision}.png"))
-            results += check_view(view, regions, linear, args.out, problems)
+            results += check_view(view, regions, linear, args.out, problems, contrasts)
     shapes = {view: {r["sign"]: r["shape"] for r in regions if r["sign"]}
               for _, _, views in RUNS for view, _, regions in views}
     matched = []
@@ -236,6 +281,16 @@ def main():
         by_sign += low < MIN_DELTA_E and signs
         print(f"{view:12} {a + '/' + b:18} {des}  {'differ' if signs else 'alike'}")
     print(f"{len(matched)} signs matched between clue and lock, overlap at least {min(matched):.2f}")
+    print(f"\nsign contrast against its surround, the lowest of each colour's sign over its views:")
+    print(f"{'colour/sign':18} " + " ".join(f"{v:>13}" for v in VISIONS))
+    lowest = {}
+    for view, name, sign, vision, c in contrasts:
+        key = f"{name}/{sign}"
+        if c < lowest.setdefault(key, {}).get(vision, (99, ""))[0]:
+            lowest[key][vision] = (c, view)
+    for key, per in sorted(lowest.items(), key=lambda kv: min(c for c, _ in kv[1].values())):
+        print(f"{key:18} " + " ".join(f"{per[v][0]:6.2f} {per[v][1][:6]:6}" for v in VISIONS))
+    print(f"{len(contrasts) // len(VISIONS)} signs, the lowest contrast {min(c for *_, c in contrasts):.2f}:1")
     print(f"{len(rows)} pairs: {by_colour} stay ΔE >= {MIN_DELTA_E:g} in every vision, "
           f"{by_sign} rely on their signs somewhere")
     if problems:

@@ -8,8 +8,8 @@ import unittest
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from colour_science import (MACHADO, ciede2000, hex_colour, lab_of_linear, simulate_linear,  # noqa: E402
-                            to_linear, to_srgb)
+from colour_science import (MACHADO, VISIONS, ciede2000, contrast, hex_colour, lab_of_linear,  # noqa: E402
+                            luminance, simulate_linear, to_linear, to_srgb)
 from colour_vision import check_view, region  # noqa: E402
 
 
@@ -89,6 +89,43 @@ class SignRule(unittest.TestCase):
     def test_a_declared_sign_must_be_drawn(self):
         found = self.problems(("dot", None), ("dot", "cross"))
         self.assertIn("V: green: no sign 'cross' drawn (0.0% ink)", found)
+
+
+class SignContrast(unittest.TestCase):
+    """A black club drawn straight on the TV's blue is about 2.2:1; on a white badge it stands out."""
+
+    @staticmethod
+    def problems(badge):
+        img = np.ones((40, 80, 3)) * to_linear(hex_colour("#2A3FD6"))
+        img[0:40, 40:80] = to_linear(hex_colour("#F2E21B"))
+        yy, xx = np.mgrid[0:40, 0:40]
+        if badge:
+            img[:, 0:40][(xx - 20) ** 2 + (yy - 20) ** 2 < 18 ** 2] = 1.0
+        img[:, 0:40][(abs(xx - 20) < 8) & (abs(yy - 20) < 8)] = to_linear(hex_colour("#1A1A1A"))
+        dot = (xx - 20) ** 2 + (yy - 20) ** 2 < 49
+        img[:, 40:80][dot] = to_linear(hex_colour("#1A1A1A"))
+        regions = [region("blue", "#2A3FD6", (0, 0, 6, 40), "club", (10, 10, 20, 20)),
+                   region("yellow", "#F2E21B", (74, 0, 6, 40), "dot", (50, 10, 20, 20))]
+        problems = []
+        check_view("V", regions, img, None, problems)
+        return problems
+
+    def test_a_sign_faint_on_its_colour_is_named_in_every_vision(self):
+        found = [p for p in self.problems(badge=False) if "stands out" in p]
+        self.assertEqual(len(found), len(VISIONS), found)
+        self.assertTrue(all(p.startswith("V: blue: the sign 'club' stands out 2.") for p in found), found)
+
+    def test_a_white_badge_lifts_it(self):
+        self.assertEqual(self.problems(badge=True), [])
+
+
+class Greyscale(unittest.TestCase):
+    def test_only_luminance_is_left(self):
+        for colour in ("#E0312C", "#34C24A", "#2A3FD6"):
+            lin = to_linear(hex_colour(colour))
+            grey = simulate_linear(lin, "achromatopsia")
+            np.testing.assert_allclose(grey, [luminance(lin)] * 3, atol=1e-9)
+        self.assertAlmostEqual(contrast(1.0, 0.0), 21.0)
 
 
 if __name__ == "__main__":

@@ -40,7 +40,9 @@ try {
     while (!reg.active || reg.active.state !== 'activated') await new Promise((r) => setTimeout(r, 100));
     return caches.keys();
   });
-  check(caches.some((k) => k.startsWith(`mizunagi-${version}-`)), `no offline copy named for ${version}: ${caches}`);
+  // "mizunagi <scope> <version>-<digest>": the offline copy of this folder, of this version.
+  check(caches.some((k) => k.startsWith('mizunagi ') && k.split(' ').pop().startsWith(`${version}-`)),
+    `no offline copy named for ${version}: ${caches}`);
   const story = fs.readFileSync(path.join(repo, 'tests/scripts/playthrough.txt'), 'utf8');
   const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), story);
   check(r.exitCode === 0, `the playthrough: exit ${r.exitCode}: ${r.output.trim().split('\n').slice(-3).join(' | ')}`);

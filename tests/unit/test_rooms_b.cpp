@@ -247,8 +247,12 @@ TEST_P(rooms_b_ColourLock, OpensOnTheFirstTurnThatReadsTheAnswer) {
         expected[std::size_t(p)] = (expected[std::size_t(p)] + 1) % colours;
         EXPECT_EQ(lock->values(), expected);
         EXPECT_EQ(lock->inputImgs[std::size_t(p)]->color(), lock->inputCls[std::size_t(expected[std::size_t(p)])]);
-        // The sign turns with the colour, so the two never disagree.
-        EXPECT_EQ(lock->inputImgs[std::size_t(p)]->sprite(), lock->inputSps[std::size_t(expected[std::size_t(p)])]);
+        // The sign turns with the colour, so the two never disagree; its layer is never tinted,
+        // so a white badge behind a sign stays white.
+        View* sign = lock->inputImgs[std::size_t(p)]->find("sign");
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->sprite(), lock->inputSps[std::size_t(expected[std::size_t(p)])]);
+        EXPECT_EQ(sign->color(), (Color{1, 1, 1, 1}));
         if (k.logged("play GAME_CORRECT")) {
             opened = int(i);
             EXPECT_FALSE(k.logged("play GAME_CHANGE"));
@@ -294,7 +298,7 @@ TEST(rooms_b_ColourLock, PanelsStartAtColourZeroAndKeepTheirColoursAcrossVisits)
     auto* fresh = dynamic_cast<RoomMgr_B_1_3*>(k.mgr().room("B_1_3"));
     EXPECT_EQ(fresh->values(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(fresh->inputImgs[3]->color(), fresh->inputCls[0]);
-    EXPECT_EQ(fresh->inputImgs[3]->sprite(), fresh->inputSps[0]);
+    EXPECT_EQ(fresh->inputImgs[3]->find("sign")->sprite(), fresh->inputSps[0]);
 }
 
 }  // namespace

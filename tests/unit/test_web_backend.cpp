@@ -258,47 +258,54 @@ TEST(WebInput, APointerReachesTheCanvasThroughTheLetterboxAndAPressOnTheBarsIsNo
 
 namespace {
 
-// The fills a frame of one picture, one colour throughout as the page says, draws.
-std::vector<PageRgba> fillsOfOneColourPicture(std::uint32_t rgba, const std::string& tint) {
+// What a frame of one picture, tinted, draws: one fill or one picture, and its colour.
+struct Drawn {
+    K kind = K::Begin;
+    PageRgba color;
+};
+Drawn drawnPicture(PagePicture facts, const std::string& tint) {
     mz::test::EngineKit k;
-    k.assets().sprite("flat");
-    k.writeScene("S", R"([ { "name": "p", "rect": [100, 100, 200, 50], "image": { "sprite": "flat", "color": )" + tint +
+    k.assets().sprite("pic");
+    k.writeScene("S", R"([ { "name": "p", "rect": [100, 100, 200, 50], "image": { "sprite": "pic", "color": )" + tint +
                           " } } ]");
     EXPECT_TRUE(k.engine().loadScene("S")) << k.issues();
     FakePage page;
-    page.pictures["flat"] = PagePicture{-1, 4, 4, true, true, rgba};
+    page.pictures["pic"] = facts;
     WebCanvas canvas(page, {});
     canvas.draw(k.engine(), fitViewport(k.engine(), 640, 1136), nullptr);
-    std::vector<PageRgba> fills;
-    if (page.frames.empty()) return fills;
-    for (const Op& op : page.frames.back()) {
-        EXPECT_NE(op.kind, K::Picture) << "a one-colour picture is drawn as a fill";
-        if (op.kind == K::Fill) fills.push_back(op.color);
-    }
-    return fills;
+    std::vector<Drawn> drawn;
+    if (!page.frames.empty())
+        for (const Op& op : page.frames.back())
+            if (op.kind == K::Fill || op.kind == K::Picture) drawn.push_back({op.kind, op.color});
+    EXPECT_EQ(drawn.size(), 1u);
+    return drawn.empty() ? Drawn{} : drawn[0];
 }
 
 }  // namespace
 
-TEST(WebCanvas, AOneColourPictureIsAFillOfItsOwnColourTimesTheTint) {
+TEST(WebCanvas, AOneColourPictureIsAFillOfItsOwnColourTimesTheTintAnyOtherCarriesTheTint) {
     struct Case {
-        std::uint32_t rgba;
+        std::uint32_t rgba;  // 0: not one colour
         const char* tint;
+        K kind;
         PageRgba want;
     };
     const std::vector<Case> cases = {
-        {0x2060C0FF, "[1, 1, 1, 1]", {0x20, 0x60, 0xC0, 0xFF}},
-        {0x00FF00FF, "[1, 1, 1, 1]", {0, 255, 0, 255}},
-        {0x0000FFFF, "[1, 1, 1, 1]", {0, 0, 255, 255}},
-        {0xFF000080, "[1, 1, 1, 1]", {255, 0, 0, 128}},
-        {0x2060C0FF, "[1, 0.5, 0.25, 0.5]", {0x20, 0x30, 0x30, 128}},
-        {0xFFFFFFFF, "[0.2, 0.4, 0.8, 1]", {51, 102, 204, 255}},
+        {0x2060C0FF, "[1, 1, 1, 1]", K::Fill, {0x20, 0x60, 0xC0, 0xFF}},
+        {0x00FF00FF, "[1, 1, 1, 1]", K::Fill, {0, 255, 0, 255}},
+        {0x0000FFFF, "[1, 1, 1, 1]", K::Fill, {0, 0, 255, 255}},
+        {0xFF000080, "[1, 1, 1, 1]", K::Fill, {255, 0, 0, 128}},
+        {0x2060C0FF, "[1, 0.5, 0.25, 0.5]", K::Fill, {0x20, 0x30, 0x30, 128}},
+        {0xFFFFFFFF, "[0.2, 0.4, 0.8, 1]", K::Fill, {51, 102, 204, 255}},
+        {0, "[0.2, 0.4, 0.8, 0.5]", K::Picture, {51, 102, 204, 128}},
+        {0, "[1, 1, 1, 1]", K::Picture, {255, 255, 255, 255}},
     };
     for (const Case& c : cases) {
-        std::vector<PageRgba> fills = fillsOfOneColourPicture(c.rgba, c.tint);
-        ASSERT_EQ(fills.size(), 1u) << std::hex << c.rgba;
-        EXPECT_EQ(fills[0], c.want) << std::hex << c.rgba << " tinted " << c.tint << ": got " << int(fills[0].r) << ","
-                                    << int(fills[0].g) << "," << int(fills[0].b) << "," << int(fills[0].a);
+        PagePicture facts{-1, 4, 4, c.rgba != 0, c.rgba != 0, c.rgba};
+        Drawn d = drawnPicture(facts, c.tint);
+        EXPECT_EQ(d.kind, c.kind) << std::hex << c.rgba;
+        EXPECT_EQ(d.color, c.want) << std::hex << c.rgba << " tinted " << c.tint << ": got " << std::dec << int(d.color.r)
+                                   << "," << int(d.color.g) << "," << int(d.color.b) << "," << int(d.color.a);
     }
 }
 

@@ -56,7 +56,11 @@ void WheelLock::draw(int wheel) {
     if (!v || value < 0 || value >= valueCount(wheel)) return;
     if (colors_) {
         v->setColor((*colors_)[std::size_t(value)]);
-        if (pictures_ && value < int(pictures_->size())) v->setSprite((*pictures_)[std::size_t(value)]);
+        if (pictures_ && value < int(pictures_->size())) {
+            // A child layer named "sign" carries it untinted, so a sign may sit on a white badge.
+            View* sign = v->find("sign");
+            (sign ? sign : v)->setSprite((*pictures_)[std::size_t(value)]);
+        }
     } else {
         v->setSprite((*picturesOf(wheel))[std::size_t(value)]);
     }

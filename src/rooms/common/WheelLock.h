@@ -23,7 +23,8 @@ public:
     // Wheel k is tinted faces[value].
     WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<int>& values);
     // Wheel k is tinted faces[value] and, where `signs` has a picture for the value, shows it:
-    // a shape that tells the colour without colour vision. Fewer signs leave the picture as is.
+    // a shape that tells the colour without colour vision (on the wheel's child "sign" where it
+    // has one, else as the wheel's own picture). Fewer signs leave the picture as is.
     WheelLock(std::vector<View*>& wheels, std::vector<Color>& faces, std::vector<std::string>& signs,
               std::vector<int>& values);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Which picture the tea table shows, in "D" from afar and in "D_2" close up.
+// Which picture the tea table shows close up in "D_2" (the rows of "D" show the same from afar).
 namespace mz {
 
 // s, y, c: the teapot set, the teacup and the tea canister are on the table.
