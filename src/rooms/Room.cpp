@@ -15,7 +15,8 @@
 namespace mz {
 
 namespace {
-constexpr float kHintSize = 72, kHintMargin = 8, kHintStep = 80;
+// 80 units: 45 CSS px on a 360-px phone, with 16 units (9 px) between two bulbs.
+constexpr float kHintSize = 80, kHintMargin = 8, kHintStep = 96;
 
 void show(View* v, bool on) {
     if (v) v->setShown(on);
@@ -27,7 +28,7 @@ bool splitIndex(const std::string& field, std::string& base, int& index) {
     if (open == std::string::npos || field.back() != ']') return false;
     base = field.substr(0, open);
     std::string digits = field.substr(open + 1, field.size() - open - 2);
-    if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+    if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     index = std::stoi(digits);
     return true;
 }
