@@ -7,11 +7,11 @@ set(MZ_ACCESS_DIR ${PROJECT_SOURCE_DIR}/tests/access)
 if(MZ_PYTHON3)  # rsvg-convert, which they also need, the build requires already
   add_test(NAME access.small_screen
     COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/small_screen.py --assets ${PROJECT_SOURCE_DIR}/assets)
-  # A clue view drawn too small: the check must name each mark and text that fails.
+  # A clue view drawn too small: the check must name each mark, text and target that fails.
   add_test(NAME access.small_screen_caught
     COMMAND ${CMAKE_COMMAND} -DEXE=${MZ_PYTHON3} -DCODE=1
-            "-DARGS=${MZ_ACCESS_DIR}/small_screen.py|--assets|${PROJECT_SOURCE_DIR}/tests/fixtures/access|--views|X_1"
-            "-DMESSAGES=X_1.json: /X_1/note: text drawn 10.1 CSS px tall (needs 11)|X_1: rooms/x/X_1/card: mark 'rect' is|X_1: rooms/x/X_1/card: text 'A' is set at 5.1 CSS px|X_1: rooms/x/X_1/card_back: mark 'sign-dot' is"
+            "-DARGS=${MZ_ACCESS_DIR}/small_screen.py|--assets|${PROJECT_SOURCE_DIR}/tests/fixtures/access|--source|${PROJECT_SOURCE_DIR}|--views|X_1"
+            "-DMESSAGES=X_1.json: /X_1/note: text drawn 10.1 CSS px tall (needs 11)|X_1: rooms/x/X_1/card: mark 'rect' is|X_1: rooms/x/X_1/card: text 'A' is set at 5.1 CSS px|X_1: rooms/x/X_1/card_back: mark 'sign-dot' is|X_1.json: /X_1/flap: a target of 22.5 x 67.5 CSS px (needs 24 in its short side)|X_1.json: /X_1/close: a target of 40.5 x 40.5 CSS px (needs 44 in its short side)"
             -P ${PROJECT_SOURCE_DIR}/tests/expect_exit.cmake)
   add_test(NAME access.colour_maths COMMAND ${MZ_PYTHON3} ${MZ_ACCESS_DIR}/test_colour_checks.py)
   if(MZ_DESKTOP)

@@ -15,7 +15,8 @@
 namespace mz {
 
 namespace {
-constexpr float kHintSize = 72, kHintMargin = 8, kHintStep = 80;
+// 80 units: 45 CSS px on a 360-px phone, with 16 units (9 px) between two bulbs.
+constexpr float kHintSize = 80, kHintMargin = 8, kHintStep = 96;
 
 void show(View* v, bool on) {
     if (v) v->setShown(on);

@@ -4,6 +4,9 @@ in 360 CSS px of width (scale 0.5625).
 
 - Every text of the scenes (messages, windows, captions, buttons) is drawn at least 11 CSS px
   tall: its font size from the scene data times the scale.
+- Every button (hotspot, window button, arrow) is at least 24 CSS px in its short side; the
+  buttons of the frame — hint bulbs, the settings gear, the windows' close buttons — are at
+  least 44 x 44 CSS px, and two bulbs lie at least 8 CSS px apart.
 - Every clue mark of a clue view is at least 6 CSS px in its smaller dimension. Marks are the
   SVG elements with the class "clue-mark" or "sign"; each is rendered alone at the size its
   picture is drawn in the view and measured from its pixels: a text by its ink height (and its
@@ -26,7 +29,12 @@ import numpy as np
 from PIL import Image
 
 CSS_SCALE = 360 / 640
+WIDE_SCALE = 390 / 640  # a common larger phone, for the figures
 MIN_TEXT_CSS = 11.0
+MIN_TARGET_CSS = 24.0
+MIN_FRAME_TARGET_CSS = 44.0
+MIN_BULB_GAP_CSS = 8.0
+FRAME_SPRITES = ("game/ui/hint_btn", "game/ui/setting_btn", "game/ui/close_btn", "ending/close_btn")
 MIN_MARK_CSS = 6.0
 SVG = "http://www.w3.org/2000/svg"
 ET.register_namespace("", SVG)
@@ -191,10 +199,50 @@ def check_texts(scenes, problems):
     return rows
 
 
+def hint_bulbs(source):
+    """Size and spacing of the hint bulbs, which the rooms place in code rather than in the
+    scene data: read from the constants there."""
+    with open(os.path.join(source, "src", "rooms", "Room.cpp")) as f:
+        code = f.read()
+    m = re.search(r"kHintSize = ([\d.]+), kHintMargin = [\d.]+, kHintStep = ([\d.]+)", code)
+    if not m:
+        sys.exit("the hint bulbs' size and step were not found in src/rooms/Room.cpp")
+    return float(m.group(1)), float(m.group(2))
+
+
+def check_targets(scenes, bulbs, problems):
+    """Every button in CSS px at 360 px: (scene, path, short side, long side, frame button)."""
+    rows = []
+    for path in sorted(glob.glob(os.path.join(scenes, "*.json")) + glob.glob(os.path.join(scenes, "rooms", "*.json"))):
+        _, nodes = scene_nodes(path)
+        for name, node, size in nodes:
+            button = node.get("button")
+            if not isinstance(button, dict) or button.get("interactable") is False:
+                continue
+            if button.get("call") == "pushHintBtn":
+                continue  # placed by the room; measured once below
+            sprite = (node.get("image") or {}).get("sprite", "")
+            short, long = sorted(v * CSS_SCALE for v in size)
+            frame = sprite in FRAME_SPRITES
+            rows.append((os.path.basename(path), name, short, long, frame))
+    bulb, step = bulbs
+    rows.append(("(every room)", "hint bulb", bulb * CSS_SCALE, bulb * CSS_SCALE, True))
+    for scene, name, short, long, frame in rows:
+        need = MIN_FRAME_TARGET_CSS if frame else MIN_TARGET_CSS
+        if short < need:
+            problems.append(f"{scene}: {name}: a target of {short:.1f} x {long:.1f} CSS px (needs {need:g} in its short side)")
+    gap = (step - bulb) * CSS_SCALE
+    if gap < MIN_BULB_GAP_CSS:
+        problems.append(f"hint bulbs lie {gap:.1f} CSS px apart (needs {MIN_BULB_GAP_CSS:g})")
+    return rows, gap
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", required=True, help="the source asset folder (SVG pictures, scenes)")
     ap.add_argument("--views", nargs="*", default=CLUE_VIEWS, help="the clue views to measure")
+    ap.add_argument("--source", help="the source tree, where the rooms place their hint bulbs "
+                                     "(default: the folder above --assets)")
     args = ap.parse_args()
     scenes = os.path.join(args.assets, "scenes")
     problems = []
@@ -202,6 +250,18 @@ def main():
     marks = check_marks(args.assets, scenes, args.views, problems)
     smallest = min(texts, key=lambda r: r[2])
     print(f"{len(texts)} scene texts; the smallest is {smallest[2]:.2f} CSS px ({smallest[0]} {smallest[1]})")
+    source = args.source or os.path.dirname(os.path.abspath(args.assets))
+    targets, gap = check_targets(scenes, hint_bulbs(source), problems)
+    wide = WIDE_SCALE / CSS_SCALE
+    print(f"{len(targets)} targets; frame buttons (CSS px at 360 / 390 px wide):")
+    for scene, name, short, long, frame in targets:
+        if frame:
+            print(f"  {scene:18} {name:40} {short:5.1f} x {long:5.1f} / {short * wide:5.1f} x {long * wide:5.1f}")
+    print(f"  hint bulbs {gap:.1f} / {gap * wide:.1f} CSS px apart")
+    print("targets under 44 CSS px in their short side at 360 px (at 390):")
+    for scene, name, short, long, frame in sorted(targets, key=lambda r: r[2]):
+        if short < MIN_FRAME_TARGET_CSS:
+            print(f"  {scene:18} {name:40} {short:5.1f} x {long:5.1f} ({short * wide:4.1f})")
     by_view = {}
     for view, sprite, label, size, font in marks:
         by_view.setdefault(view, []).append((size, sprite, label, font))

@@ -252,6 +252,8 @@ export function phoneFlow({ url, server, outDir, engine }) {
     await shot(page, '7-continued');
     const having = await storedPref(page, 'HAVING');
     check(having.value && having.value.includes('ITEM_YUNOMI'), `the ${having.where} holds the bar as ${having.value}`);
+    // Every engine here has the database: the save must be there, not in the fallback.
+    check(having.where === 'database', `the bar is kept in ${having.where}, not in the browser's database`);
     check(after.hash === memo.before.hash, `the first slot looks different after continuing (${after.lit} lit pixels, ${memo.before.lit} before)`);
   });
 
