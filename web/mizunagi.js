@@ -137,9 +137,10 @@
   function scenePictures(scene) {
     return (site.scenes[scene] || []).concat(site.common);
   }
-  // What the scene shows when it starts (found by the build); the rest can come while it shows.
+  // What the scene shows when it starts (found by the build); the rest, the house ads' too (an
+  // ad never holds up the game), can come while it shows.
   function shownPictures(scene) {
-    return ((site.shown && site.shown[scene]) || site.scenes[scene] || []).concat(site.common);
+    return (site.shown && site.shown[scene]) || scenePictures(scene);
   }
   function havePicture(name) {
     const id = pics.ids.get(name);
