@@ -19,15 +19,15 @@ public:
     // Pictures by name; any other has arrived as `others` says (w = 0: still on its way).
     std::map<std::string, PagePicture> pictures;
     PagePicture others{-1, 64, 64};
-    // The storage (key -> stored value) and its transactions: each write is a transaction that
-    // the test ends with finish(); transaction number `failAt` (counted from 1 over the page's
-    // life) fails with `failWith`, as one that meets a full quota, and keeps nothing.
+    // The storage, by the game's keys. Transactions wait until finish(); transaction number
+    // `failAt` (counted from 1 over the page's life) fails whole with `failWith`, as one that
+    // meets a full quota.
     std::map<std::string, std::string> storage;
     bool storageUsable = true;
     int failAt = 0;
     PageStorage failWith = PageStorage::Full;
-    int writes = 0;
-    std::map<int, StorageChanges> open;  // transactions begun and not ended, by number
+    int transactions = 0;
+    std::map<int, StorageChanges> open;  // started, not finished, by number
 
     std::vector<std::vector<PageDrawOp>> frames;  // every frame drawn, decoded
     std::set<int> blocks;                         // text blocks the page holds now
@@ -75,26 +75,28 @@ public:
 
     bool storageLoad(std::vector<std::pair<std::string, std::string>>& out) override {
         if (!storageUsable) return false;
-        for (const auto& kv : storage) out.push_back(kv);
+        out.assign(storage.begin(), storage.end());
         return true;
     }
     int storageWrite(const StorageChanges& changes) override {
         if (!storageUsable) return 0;
-        open[++writes] = changes;
-        return writes;
+        open[++transactions] = changes;
+        return transactions;
     }
-    // Ends transaction `id` as the browser does: all of it stored, or (the failing one) none.
-    PageStorage finish(int id) {
-        auto it = open.find(id);
-        if (it == open.end()) return PageStorage::Unusable;
-        StorageChanges changes = std::move(it->second);
-        open.erase(it);
-        if (id == failAt) return failWith;
-        for (const auto& [k, v] : changes) {
-            if (v) storage[k] = *v;
-            else storage.erase(k);
+    // Ends every open transaction, telling `done` how each went: a whole batch or nothing.
+    template <class Done>
+    void finish(Done&& done) {
+        auto ended = std::move(open);
+        open.clear();
+        for (auto& [id, changes] : ended) {
+            const PageStorage result = id == failAt ? failWith : PageStorage::Done;
+            if (result == PageStorage::Done)
+                for (auto& [key, value] : changes) {
+                    if (value) storage[key] = *value;
+                    else storage.erase(key);
+                }
+            done(id, result);
         }
-        return PageStorage::Done;
     }
 
     void share(const std::string& text, const std::string&) override { shared.push_back(text); }
