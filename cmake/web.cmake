@@ -35,7 +35,7 @@ target_link_options(mizunagi_web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --preload-file ${MZ_WEB_VFS}@/assets)
 
-# The file tree the game reads: scene files as they are, the icon, and one list of the pictures
+# The file tree the game reads: scene files as they are and one list of the pictures
 # and sounds with the sounds' lengths (the page fetches the pictures and sounds themselves).
 add_custom_target(mz_web_vfs
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_vfs.py ${MZ_ASSET_DIR} ${MZ_WEB_VFS}

@@ -9,14 +9,16 @@ if [ -z "${NODE_PATH:-}" ]; then
   export NODE_PATH
 fi
 py=/usr/bin/python3; [ -x "$py" ] || py=python3  # Debian's, which has fonttools
-# WebAssembly's own exceptions (no JS trampoline around every call that may throw) and -Oz:
-# the smallest and, at this size, the quickest to start (docs/performance.md).
+# WebAssembly's own exceptions (no JS trampoline around every call that may throw), -Oz and
+# link-time optimisation: the smallest and, at this size, the quickest to start
+# (docs/performance.md).
 exceptions=-fwasm-exceptions
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMZ_RELEASE_SETTINGS="${MZ_RELEASE_SETTINGS:-$PWD/packaging/release.conf}" \
   -DMZ_DESKTOP=OFF -DMZ_SQLITE=OFF -DMZ_TESTS=OFF -DMZ_BENCH=OFF -DMZ_WERROR=ON \
   -Dnlohmann_json_DIR="$PWD/cmake/web-json" -DMZ_WEB_EXCEPTIONS=$exceptions "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" \
-  "-DCMAKE_CXX_FLAGS=-fcoroutines-ts -Wno-deprecated-experimental-coroutine $exceptions" >/dev/null
+  "-DCMAKE_CXX_FLAGS=-fcoroutines-ts -Wno-deprecated-experimental-coroutine $exceptions -flto" \
+  -DCMAKE_EXE_LINKER_FLAGS=-flto >/dev/null
 cmake --build build-web
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
 "$py" tools/web/make_site.py "$PWD" build-web build-web/site "$version"

@@ -46,7 +46,7 @@
     }
     el.append(run);
   }
-  MZ.phrased = phrased;
+  MZ.notice = notice;
   let barShown = false, barTimer = 0;
   function progress(done, total) {
     barFill.style.width = Math.round((100 * done) / Math.max(1, total)) + '%';
@@ -137,9 +137,10 @@
   function scenePictures(scene) {
     return (site.scenes[scene] || []).concat(site.common);
   }
-  // What the scene shows when it starts (found by the build); the rest can come while it shows.
+  // What the scene shows when it starts (found by the build); the rest, the house ads' too (an
+  // ad never holds up the game), can come while it shows.
   function shownPictures(scene) {
-    return ((site.shown && site.shown[scene]) || site.scenes[scene] || []).concat(site.common);
+    return (site.shown && site.shown[scene]) || scenePictures(scene);
   }
   function havePicture(name) {
     const id = pics.ids.get(name);

@@ -59,11 +59,15 @@ async function taskSeconds(cdp) {
 // 1. What the first frame needs, and the whole site.
 {
   const { ctx, page } = await freshPage(0);
-  const wanted = [];
-  page.on('request', (r) => wanted.push(new URL(r.url()).pathname.slice(1) || 'index.html'));
   await page.goto(server.url);
   await started(page);
-  const before = [...new Set(wanted)].filter((f) => fs.existsSync(path.join(siteDir, f)));
+  // The responses that had ended by the page's own first-frame mark.
+  const ended = await page.evaluate(() => {
+    const mark = performance.getEntriesByName('mizunagi-first-frame')[0].startTime;
+    return [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((e) => e.responseEnd <= mark).map((e) => new URL(e.name).pathname.slice(1) || 'index.html');
+  });
+  const before = [...new Set(ended)].filter((f) => fs.existsSync(path.join(siteDir, f)));
   const first = before.reduce((n, f) => n + sent(f), 0);
   const files = allFiles(siteDir);
   const whole = files.reduce((n, f) => n + sent(f), 0);

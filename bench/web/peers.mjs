@@ -12,7 +12,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import { serveSites } from './serve.mjs';
+import { CERT_ARGS, serveSites } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
@@ -44,7 +44,8 @@ const PAGES = [
 const server = await serveSites(Object.fromEntries(PAGES.map((p) => [p.key, p.dir])));
 const gpuArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-gpu-rasterization',
   '--ignore-gpu-blocklist'];
-const browser = await launchChromium(chromium, [...launchArgs().filter((a) => a !== '--disable-gpu'), ...gpuArgs]);
+const browser = await launchChromium(chromium, [...launchArgs().filter((a) => a !== '--disable-gpu'), ...gpuArgs,
+  ...CERT_ARGS]);
 
 // Counts the animation-frame callbacks that ran: the frames a page drew while animating.
 function countFrames() {
@@ -53,7 +54,7 @@ function countFrames() {
   window.requestAnimationFrame = (f) => raf((t) => { globalThis.mzFramesRun++; f(t); });
 }
 async function open(page, { cpu = 1, network = null } = {}) {
-  const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block', ignoreHTTPSErrors: true });
   await ctx.addInitScript(countFrames);
   const tab = await ctx.newPage();
   const cdp = await ctx.newCDPSession(tab);
@@ -160,7 +161,7 @@ if (process.env.MZ_BENCH_LIGHTHOUSE) {
   const out = path.join(work, 'lighthouse.json');
   execFileSync(path.join(here, 'node_modules/.bin/lighthouse'), [server.url('ours'), '--only-categories=performance',
     '--form-factor=mobile', '--output=json', '--output-path=' + out, '--quiet',
-    `--chrome-flags=--headless=new ${process.getuid && process.getuid() === 0 ? '--no-sandbox' : ''}`],
+    `--chrome-flags=--headless=new ${CERT_ARGS.join(' ')} ${process.getuid && process.getuid() === 0 ? '--no-sandbox' : ''}`],
   { env: { ...process.env, CHROME_PATH: process.env.MZ_CHROMIUM || '/usr/bin/chromium' }, stdio: 'inherit' });
   const lh = JSON.parse(fs.readFileSync(out, 'utf8'));
   const m = lh.audits.metrics.details ? lh.audits.metrics.details.items[0] : {};

@@ -1,8 +1,11 @@
-// A static server that sends what a real host sends: text and WebAssembly compressed (brotli
+// A static server that sends what a real host sends: over HTTP/2 (TLS with a certificate of its
+// own, made here: the browser is told to accept it), text and WebAssembly compressed (brotli
 // when the browser takes it, else gzip; compressed once per file), pictures, fonts and sounds
 // as they are. Several folders at once, each under its own first path part: /NAME/...
 import fs from 'node:fs';
-import http from 'node:http';
+import http2 from 'node:http2';
+import os from 'node:os';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -22,10 +25,22 @@ export function compressed(file, encoding) {
   return zlib.gzipSync(bytes, { level: 9 });
 }
 
+function certificate() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mz-cert-'));
+  const key = path.join(dir, 'key.pem'), cert = path.join(dir, 'cert.pem');
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', cert, '-days', '1',
+    '-subj', '/CN=127.0.0.1'], { stdio: 'ignore' });
+  const pair = { key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
+  fs.rmSync(dir, { recursive: true, force: true });
+  return pair;
+}
+// The browser flag that lets it take the server's own certificate.
+export const CERT_ARGS = ['--ignore-certificate-errors'];
+
 // roots: { name: folder }. Resolves to { url(name), stop() }.
 export async function serveSites(roots) {
   const cache = new Map();
-  const server = http.createServer((req, res) => {
+  const server = http2.createSecureServer({ ...certificate(), allowHTTP1: true }, (req, res) => {
     const parts = decodeURIComponent(new URL(req.url, 'http://x').pathname).split('/').filter(Boolean);
     const root = roots[parts.shift()];
     let rel = parts.join('/');
@@ -57,7 +72,7 @@ export async function serveSites(roots) {
   const sockets = new Set();
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const base = `http://127.0.0.1:${server.address().port}/`;
+  const base = `https://127.0.0.1:${server.address().port}/`;
   return {
     url: (name) => base + name + '/',
     async stop() {

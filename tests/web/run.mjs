@@ -944,8 +944,8 @@ test('first frame: the poster, then the canvas in its place; only what it shows 
       .filter((p) => p.startsWith('images/') || p.startsWith('font'));
   });
   const pictures = early.filter((p) => p.startsWith('images/')).sort();
-  check(JSON.stringify(pictures) === JSON.stringify(['images/title/banner_house.png', 'images/title/bg.png',
-    'images/title/btn.png', 'images/title/btn_small.png', 'images/title/logo.png']),
+  check(JSON.stringify(pictures) === JSON.stringify(['images/title/bg.png', 'images/title/btn.png',
+    'images/title/btn_small.png', 'images/title/logo.png']),
   `pictures fetched before the first frame: ${pictures}`);
   check(early.includes('font-title.woff2') && !early.includes('font.woff2'), `fonts before the first frame: ${early}`);
   check(await page.evaluate(() => globalThis.mzPixelReads) === 0, 'the page read pixels before the first frame');

@@ -169,9 +169,12 @@ NAME_IDS = "0,1,2,3,4,5,6,13,14"
 
 def subset_font(text_file, out):
     """Every cut of the font goes through here: it keeps the copyright, the names and the
-    licence fields (name IDs 13 and 14), which the SIL Open Font License asks to travel with it."""
+    licence fields (name IDs 13 and 14), which the SIL Open Font License asks to travel with it.
+    Only the glyphs of the characters themselves: the alternates the layout features could reach
+    (vertical forms, other widths and regions) are for writing the game never does, and were
+    two fifths of the file."""
     run(["pyftsubset", FONT_FILE, "--font-number=" + FONT_NUMBER, "--flavor=woff2", "--no-hinting",
-         "--name-IDs=" + NAME_IDS, "--text-file=" + text_file, "--output-file=" + out])
+         "--no-layout-closure", "--name-IDs=" + NAME_IDS, "--text-file=" + text_file, "--output-file=" + out])
 
 
 def scene_chars(names=None):
@@ -208,7 +211,7 @@ def page_chars():
 def cut_font(chars, name):
     """The face cut to chars as WOFF2 in the site; made once per set of characters."""
     text = "".join(sorted(c for c in chars if ord(c) >= 0x20))
-    key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER + NAME_IDS).encode()).hexdigest()[:12]
+    key = hashlib.sha256((text + FONT_FILE + FONT_NUMBER + NAME_IDS + "glyphs").encode()).hexdigest()[:12]
     cached = os.path.join(build, "font-" + key + ".woff2")
     if not os.path.exists(cached):
         chars_file = os.path.join(build, "font-chars-" + key + ".txt")
@@ -219,14 +222,15 @@ def cut_font(chars, name):
     return text, cached
 
 
-common_chars = set(chr(c) for c in range(0x20, 0x7F)) | page_chars()
-common_chars.update("0123456789０１２３４５６７８９：")  # the clear time and counters
+common_chars = page_chars() | set(" 0123456789０１２３４５６７８９：")  # the clear time and counters
 src = os.path.join(repo, "src")
-# The title's own texts, the save notices and the house ads (drawn on the title too).
-title_chars = common_chars | scene_chars({"TitleScene.json"}) | literal_chars(
+# The title's own texts, the save notices and the house ads (drawn on the title too); of ASCII
+# only the digits and punctuation (the files' own names and keys would bring in every letter).
+title_chars = {c for c in scene_chars({"TitleScene.json"}) | literal_chars(
     [os.path.join(src, f) for f in ("title", "platform/Prefs.cpp", "platform/SaveNotice.cpp",
-                                    "backends/sdl/DesktopAds.cpp")])
-all_chars = common_chars | title_chars | scene_chars() | literal_chars([src])
+                                    "backends/ads/HouseAds.cpp")]) if ord(c) > 0x7E} | common_chars
+title_chars.update("!?.,:;/%()-+'\"")
+all_chars = set(chr(c) for c in range(0x20, 0x7F)) | common_chars | title_chars | scene_chars() | literal_chars([src])
 cut_font(title_chars, "font-title.woff2")
 text, font_cache = cut_font(all_chars, "font.woff2")
 from fontTools.ttLib import TTFont  # noqa: E402  (Debian's fonttools, as pyftsubset)
@@ -242,7 +246,7 @@ metrics = {"ascent": face["hhea"].ascent / em, "descent": -face["hhea"].descent 
 
 # Icons and the share picture.
 copy(os.path.join(assets, "icon.png"), "icon.png")
-for size in (192, 512):
+for size in (32, 192, 512):  # 32: the tab's icon, fetched while the game starts
     run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", os.path.join(site, "icon-%d.png" % size),
          os.path.join(repo, "assets", "icon.svg")])
 # The maskable icon: the same picture at 86 % on its own wood colour, so the mark stays inside
@@ -268,6 +272,10 @@ for f in ("CC-BY-4.0.txt", "OFL-1.1.txt", "THIRD-PARTY.txt"):
 # The page.
 with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
     page = fh.read().replace("@FONT@", "font-title.woff2")
+# The first scene's shown pictures are asked for with the page (the poster, title/bg, already is).
+preload = "".join('<link rel="preload" href="images/%s.png" as="image">\n' % n for n in shown["TitleScene"]
+                  if n != "title/bg")
+page = page.replace("<!--@PRELOAD@-->\n", preload)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as fh:
     fh.write(page)
 copy(os.path.join(web, "mizunagi.js"), "mizunagi.js")

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The asset tree the browser build's game reads: the scene files, the icon, and one list of
-the pictures and sounds (asset-list.txt: names, and the sounds' lengths from their headers),
-read by the game's asset catalog in place of the files the page fetches itself."""
+"""The asset tree the browser build's game reads: the scene files and one list of the pictures
+and sounds (asset-list.txt: names, and the sounds' lengths from their headers), read by the
+game's asset catalog in place of the files the page fetches itself. Not the icon: the title
+copies it for the share, but the page shares its own copy (fetched after the first frame), so
+in the browser the copy finds no file and nothing is lost."""
 import hashlib
 import os
 import shutil
@@ -34,7 +36,6 @@ def main(src, out):
     if os.path.isdir(out):
         shutil.rmtree(out)
     shutil.copytree(os.path.join(src, "scenes"), os.path.join(out, "scenes"))
-    shutil.copy(os.path.join(src, "icon.png"), os.path.join(out, "icon.png"))
     lines = []
     images = os.path.join(src, "images")
     for root, _, files in sorted(os.walk(images)):

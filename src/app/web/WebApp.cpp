@@ -22,7 +22,7 @@ namespace mz {
 namespace {
 
 // The page's file system: the scene files, the list of pictures and sounds (their names and
-// the sounds' lengths), the icon; the data folder lives only for the visit.
+// the sounds' lengths); the data folder lives only for the visit.
 constexpr const char* kAssets = "/assets";
 
 }  // namespace
