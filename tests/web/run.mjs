@@ -419,12 +419,13 @@ test('two tabs: the second says the game is open elsewhere; playing there stops 
 // A game with a full bar, stored as the page keeps it; the page then starts on it.
 async function withFullBar(page, url) {
   await page.goto(url);
-  await page.evaluate(() => {
-    localStorage.setItem('mizunagi:INIT', 'i:1');
-    localStorage.setItem('mizunagi:FLG', 's:1,0,0,0,0,0,0,0,0,0,0,0,0');
-    localStorage.setItem('mizunagi:ITEM', 's:1,0,0,0,1,0,1,1,1,0,0,1,0,0');
-    localStorage.setItem('mizunagi:HAVING', 's:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW');
-  });
+  await started(page);
+  await page.evaluate(() => globalThis.mizunagiSetPrefs({
+    INIT: 1,
+    FLG: '1,0,0,0,0,0,0,0,0,0,0,0,0',
+    ITEM: '1,0,0,0,1,0,1,1,1,0,0,1,0,0',
+    HAVING: 'ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW',
+  }));
   await page.reload();
   await started(page);
   await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
