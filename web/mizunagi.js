@@ -989,10 +989,10 @@
         let reloading = false;
         sw.addEventListener('controllerchange', () => { if (!reloading) { reloading = true; location.reload(); } });
         // The page this one replaces (a reload) may still be on its way out: asked a few times.
-        for (let i = 0; i < 5 && reg.waiting && !tapped; i++) {
+        for (let i = 0; i < 12 && reg.waiting && !tapped; i++) {
           const answer = await ask(reg.waiting, 'take-over');
           if (answer && answer.alone) return;
-          await new Promise((r) => setTimeout(r, 400));
+          await new Promise((r) => setTimeout(r, 500));
         }
       }
       if (sw.controller) {

@@ -204,6 +204,50 @@ TEST(WebPrefs, ABatchThatGoesThroughIsStoredAndReadBackByTheNextVisit) {
     EXPECT_FALSE(again.get("B"));
 }
 
+TEST(WebPrefs, EntriesNotTheGamesAreReadPastAndLeftAsTheyAre) {
+    FakePage page;
+    const std::map<std::string, std::string> foreign = {
+        {"", "x"}, {std::string(1, '\0'), "y"}, {"other app", "s:z"}, {"NUL", std::string("s:a\0b", 5)}};
+    page.storage = foreign;
+    page.storage["A"] = "i:1";
+    {
+        BrowserStore store(page);
+        EXPECT_FALSE(store.get("NUL")) << "a value with a NUL reads as absent";
+        EXPECT_EQ(store.all().size(), 1u) << "entries not the game's were read";
+        ASSERT_TRUE(store.apply({PrefChange::clear()}).ok());
+        ASSERT_TRUE(store.apply({PrefChange::set("A", 2)}).ok());
+        finish(page, store);
+    }
+    EXPECT_EQ(stored(page, "A"), "i:2");
+    for (const auto& [k, v] : foreign) EXPECT_EQ(stored(page, k), v) << "a foreign entry was changed";
+}
+
+TEST(WebPrefs, AWriteCountsAsStoredOnlyOnceItsTransactionHasCompleted) {
+    FakePage page;
+    WebPrefs prefs(page);
+    auto end = [&] { page.finish([&](int id, PageStorage r) { prefs.browserStore().finished(id, r); }); };
+    prefs.setInt("INIT", 1);
+    EXPECT_TRUE(prefs.hasUnsaved()) << "stored before the transaction ended";
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::None);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    // A transaction that fails is told as on the desktop; the next pause sends it again.
+    page.failAt = 2;
+    prefs.setInt("X", 4);
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Failed);
+    EXPECT_EQ(prefs.problem(), SaveProblem::Full);
+    EXPECT_EQ(prefs.getInt("X", 0), 4) << "the game lost the value for the visit";
+    EXPECT_TRUE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "(none)");
+    prefs.flush();
+    EXPECT_EQ(page.open.size(), 1u) << "the pause sent nothing again";
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Recovered);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "i:4");
+}
+
 TEST(WebPrefs, StorageThatCannotBeUsedIsReportedAndTheGameKeepsItsValuesForTheVisit) {
     FakePage page;
     page.storageUsable = false;
