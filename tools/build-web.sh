@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build-web/site/ (Debian's emscripten; no SDL, no SQLite).
+# Builds the game for the browser (Debian's emscripten; no SDL, no SQLite): the players' site in
+# build-web/site/ and the test site, the same with the browser tests' hooks, in build-web/site-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -21,4 +22,4 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_EXE_LINKER_FLAGS=-flto >/dev/null
 cmake --build build-web
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)
-"$py" tools/web/make_site.py "$PWD" build-web build-web/site "$version"
+"$py" tools/web/make_site.py "$PWD" build-web build-web/site "$version" build-web/site-test

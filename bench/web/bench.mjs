@@ -17,7 +17,8 @@ const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 const { serve } = await import(path.join(repo, 'tests/web/serve.mjs'));
 const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+// The test site: its story step taps through the hooks; its game is the players' and the hooks.
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
 
 const STORED = new Set(['.png', '.woff2', '.mp3']);  // already compressed
 function sent(rel) {

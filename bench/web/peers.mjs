@@ -18,7 +18,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
 const { chromium } = createRequire(path.join(repo, 'tests/web/package.json'))('playwright-core');
 const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+// The test site: the tap on the title is found through its hooks.
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
 const ROUNDS = Number(process.env.MZ_BENCH_ROUNDS || 5);
 const SLOW = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const t0 = Date.now();

@@ -1,6 +1,7 @@
 // One browser story against an unpacked web bundle, served as a static host would serve it:
 // the page starts, draws the title, its offline copy is named after the release, and the
-// whole playthrough passes. Uses the browser tests' server, chromium settings and Playwright.
+// bundle is the players' site: none of its files holds the browser tests' hooks (the test
+// site's playthrough runs in the browser stage). Uses the browser tests' server, chromium settings and Playwright.
 //   node tests/package/web_bundle.mjs SITE_DIR VERSION OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { serve } from '../web/serve.mjs';
 import { launchChromium, PHONE } from '../web/config.mjs';
 import { canvasColours, started } from '../web/page.mjs';
+import { hookTraces } from '../web/hooks.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(path.join(repo, 'tests/web/package.json'))('playwright-core');
@@ -43,12 +45,13 @@ try {
   // "mizunagi-<version>-<digest> <scope>": the offline copy of this version, of this folder.
   check(caches.some((k) => k.startsWith(`mizunagi-${version}-`) && k.endsWith(` ${server.url}`)),
     `no offline copy named for ${version}: ${caches}`);
-  const story = fs.readFileSync(path.join(repo, 'tests/scripts/playthrough.txt'), 'utf8');
-  const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), story);
-  check(r.exitCode === 0, `the playthrough: exit ${r.exitCode}: ${r.output.trim().split('\n').slice(-3).join(' | ')}`);
+  const traces = hookTraces(siteDir);
+  check(traces.length === 0, 'the bundle holds test hooks: ' + traces.join(', '));
+  const hooked = await page.evaluate(() => typeof globalThis.mizunagiRunScript);
+  check(hooked === 'undefined', `the bundle's page has mizunagiRunScript (${hooked})`);
   check(errors.length === 0, 'page errors: ' + errors.join('; '));
   await ctx.close();
-  console.log(`web bundle ${version}: served, drawn, cached as ${caches.join(' ')}, playthrough passed`);
+  console.log(`web bundle ${version}: served, drawn, cached as ${caches.join(' ')}, no test hooks`);
 } catch (e) {
   failed = true;
   console.log(`FAIL web bundle: ${e.message}`);

@@ -12,7 +12,7 @@ import { phoneFlow, Failure, Skip } from './flow.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
 const outDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/test-output'));
 const names = process.argv.length > 4 ? process.argv.slice(4) : Object.keys(ENGINES);
 fs.mkdirSync(outDir, { recursive: true });

@@ -1,5 +1,6 @@
-// Browser tests of the web build: Playwright drives Debian's chromium against the site in
-// build-web/site, served on this machine. Screenshots go to build-web/test-output/.
+// Browser tests of the web build: Playwright drives Debian's chromium against the test site in
+// build-web/site-test (the players' site and the hooks these tests drive), served on this
+// machine. Screenshots go to build-web/test-output/.
 //   node tests/web/run.mjs [SITE_DIR] [OUT_DIR]      (MZ_WEB_ONLY=REGEX: only the tests it matches)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -12,7 +13,7 @@ import { canvasColours, saved, started, stored } from './page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
 const outDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/test-output'));
 fs.mkdirSync(outDir, { recursive: true });
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Puts the browser site together: page, game, pictures, sounds (MP3), the font subset, icons,
 the manifest, the pictures each scene needs, and a service worker that keeps all of it offline.
+With TEST_SITE_DIR, also the test site: the same files, but the game with the test hooks
+(BUILD_DIR/web-test) and the page's test-hooks.js, which the players' site never holds.
 
-usage: make_site.py REPO BUILD_DIR SITE_DIR VERSION
+usage: make_site.py REPO BUILD_DIR SITE_DIR VERSION [TEST_SITE_DIR]
 """
 import hashlib
 import json
@@ -13,6 +15,7 @@ import subprocess
 import sys
 
 repo, build, site, version = sys.argv[1:5]
+test_site = sys.argv[5] if len(sys.argv) > 5 else None
 assets = os.path.join(build, "assets")  # the build's asset folder (PNGs rasterised)
 web = os.path.join(repo, "web")
 FONT_FILE = os.environ.get("MZ_WEB_FONT", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
@@ -39,14 +42,18 @@ os.makedirs(site)
 
 # The game. The file packager writes a random id into game.js; the data's digest stands in for
 # it, so that an unchanged build gives the same files (and the same cache name).
-for f in ("game.wasm", "game.data"):
-    copy(os.path.join(build, "web", f), f)
-with open(os.path.join(build, "web", "game.data"), "rb") as fh:
-    data_id = hashlib.sha256(fh.read()).hexdigest()
-with open(os.path.join(build, "web", "game.js"), encoding="utf-8") as fh:
-    game_js = re.sub(r'"package_uuid":"[^"]*"', '"package_uuid":"sha256-%s"' % data_id, fh.read())
-with open(os.path.join(site, "game.js"), "w", encoding="utf-8") as fh:
-    fh.write(game_js)
+def copy_game(game_dir, into):
+    for f in ("game.wasm", "game.data"):
+        shutil.copyfile(os.path.join(game_dir, f), os.path.join(into, f))
+    with open(os.path.join(game_dir, "game.data"), "rb") as fh:
+        data_id = hashlib.sha256(fh.read()).hexdigest()
+    with open(os.path.join(game_dir, "game.js"), encoding="utf-8") as fh:
+        game_js = re.sub(r'"package_uuid":"[^"]*"', '"package_uuid":"sha256-%s"' % data_id, fh.read())
+    with open(os.path.join(into, "game.js"), "w", encoding="utf-8") as fh:
+        fh.write(game_js)
+
+
+copy_game(os.path.join(build, "web"), site)
 
 # Pictures: the PNGs the build rasterised.
 sprites = set()
@@ -287,22 +294,41 @@ with open(os.path.join(site, "site.js"), "w", encoding="utf-8") as fh:
 
 # The service worker: every file, under a cache name that is their digest, so an unchanged
 # site keeps its name and a changed one gets another.
-files = []
-digest = hashlib.sha256()
-for root, _, names in os.walk(site):
-    for f in sorted(names):
-        rel = os.path.relpath(os.path.join(root, f), site).replace(os.sep, "/")
-        files.append(rel)
-files.sort()
-for rel in files:
-    with open(os.path.join(site, rel), "rb") as fh:
-        digest.update(rel.encode() + b"\0" + fh.read())
-cache = "%s-%s" % (version, digest.hexdigest()[:16])
-with open(os.path.join(web, "sw.js"), encoding="utf-8") as fh:
-    sw = fh.read()
-listed = ["./"] + [f for f in files if f != "index.html"]
-sw = sw.replace("'@DIGEST@'", json.dumps(cache)).replace("@FILES@", json.dumps(listed, indent=1))
-with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as fh:
-    fh.write(sw)
-total = sum(os.path.getsize(os.path.join(site, f)) for f in files)
-print("site %s: %d files, %.1f MB, cache %s" % (site, len(files) + 1, total / 1e6, cache))
+def write_worker(site):
+    files = []
+    digest = hashlib.sha256()
+    for root, _, names in os.walk(site):
+        for f in sorted(names):
+            rel = os.path.relpath(os.path.join(root, f), site).replace(os.sep, "/")
+            files.append(rel)
+    files.sort()
+    for rel in files:
+        with open(os.path.join(site, rel), "rb") as fh:
+            digest.update(rel.encode() + b"\0" + fh.read())
+    cache = "%s-%s" % (version, digest.hexdigest()[:16])
+    with open(os.path.join(web, "sw.js"), encoding="utf-8") as fh:
+        sw = fh.read()
+    listed = ["./"] + [f for f in files if f != "index.html"]
+    sw = sw.replace("'@DIGEST@'", json.dumps(cache)).replace("@FILES@", json.dumps(listed, indent=1))
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as fh:
+        fh.write(sw)
+    total = sum(os.path.getsize(os.path.join(site, f)) for f in files)
+    print("site %s: %d files, %.1f MB, cache %s" % (site, len(files) + 1, total / 1e6, cache))
+
+
+# The test site: the players' files (the worker aside), its own game, and the hooks loaded
+# between the page's script and the game.
+if test_site:
+    if os.path.isdir(test_site):
+        shutil.rmtree(test_site)
+    shutil.copytree(site, test_site)
+    copy_game(os.path.join(build, "web-test"), test_site)
+    shutil.copyfile(os.path.join(web, "test-hooks.js"), os.path.join(test_site, "test-hooks.js"))
+    hooks = '<script src="test-hooks.js" onerror="mzMissing()"></script>\n'
+    game_tag = '<script src="game.js"'
+    if page.count(game_tag) != 1:
+        sys.exit("make_site: index.html must load game.js once")
+    with open(os.path.join(test_site, "index.html"), "w", encoding="utf-8") as fh:
+        fh.write(page.replace(game_tag, hooks + game_tag))
+    write_worker(test_site)
+write_worker(site)

@@ -109,9 +109,11 @@ public:
 
 BrowserPage page;
 std::unique_ptr<PageGame> game;  // the page's one game
-std::string reply;               // the last text handed to the page
 
 }  // namespace
+
+PageGame* runningPageGame() { return game.get(); }
+
 }  // namespace mz
 
 extern "C" {
@@ -138,29 +140,8 @@ EMSCRIPTEN_KEEPALIVE void mz_redraw() {
     if (mz::game) mz::game->redraw();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mz_find_button(const char* target, const char* handler, const char* arg) {
-    mz::reply = mz::game ? mz::game->findButton(target, handler, arg) : "";
-    return mz::reply.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* mz_state() {
-    mz::reply = mz::game ? mz::game->state() : "{}";
-    return mz::reply.c_str();
-}
-
 EMSCRIPTEN_KEEPALIVE void mz_storage_done(int id, int code) {
     if (mz::game) mz::game->storageDone(id, mz::storage(code));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* mz_set_prefs(const char* json) {
-    mz::reply = mz::game ? mz::game->setPrefs(json ? json : "") : "the game has not started";
-    return mz::reply.c_str();
-}
-
-// Every byte of the text, NULs too: the driver reads it as the desktop reads a script file.
-EMSCRIPTEN_KEEPALIVE const char* mz_run_script(const char* text, int length) {
-    mz::reply = mz::runPageScript(text ? std::string(text, std::size_t(length)) : std::string());
-    return mz::reply.c_str();
 }
 
 }  // extern "C"

@@ -89,9 +89,10 @@ struct WebFontMetrics {
 //   mz_start(w, h, ascent, descent, lineGap) -> 0, or 3 when the first scene cannot load
 //   mz_frame(dt) -> bit 1 drew, bit 2 something moves     mz_pointer(down, x, y)   (pixels)
 //   mz_key(PageKey)   mz_pause(paused)   mz_resize(w, h)   mz_redraw()
+//   mz_storage_done(id, PageStorage)
+// and, on the test site only (src/app/web/WebTestHooks.cpp; the player's game has none of them):
 //   mz_find_button(target, handler, arg) -> "x,y" or ""   mz_state() -> JSON
-//   mz_storage_done(id, PageStorage)   mz_set_prefs(JSON) -> "" or why not
-//   mz_run_script(text, length) -> {"exitCode", "output"} JSON
+//   mz_set_prefs(JSON) -> "" or why not   mz_run_script(text, length) -> {"exitCode", "output"} JSON
 class PageGame {
 public:
     virtual ~PageGame() = default;
@@ -117,7 +118,9 @@ public:
 
 // Made by the program (src/app/web) when the page starts the game.
 std::unique_ptr<PageGame> makePageGame(Page& page, WebFontMetrics metrics);
-// A driver script on simulated time and settings of its own, as `mizunagi --headless
+// The game the page started, or null before mz_start.
+PageGame* runningPageGame();
+// Test site only: a driver script on simulated time and settings of its own, as `mizunagi --headless
 // --fresh --script`: {"exitCode": N, "output": "..."}.
 std::string runPageScript(const std::string& text);
 
