@@ -46,7 +46,7 @@
     }
     el.append(run);
   }
-  MZ.phrased = phrased;
+  MZ.notice = notice;
   let barShown = false, barTimer = 0;
   function progress(done, total) {
     barFill.style.width = Math.round((100 * done) / Math.max(1, total)) + '%';
@@ -990,10 +990,10 @@
         let reloading = false;
         sw.addEventListener('controllerchange', () => { if (!reloading) { reloading = true; location.reload(); } });
         // The page this one replaces (a reload) may still be on its way out: asked a few times.
-        for (let i = 0; i < 5 && reg.waiting && !tapped; i++) {
+        for (let i = 0; i < 12 && reg.waiting && !tapped; i++) {
           const answer = await ask(reg.waiting, 'take-over');
           if (answer && answer.alone) return;
-          await new Promise((r) => setTimeout(r, 400));
+          await new Promise((r) => setTimeout(r, 500));
         }
       }
       if (sw.controller) {

@@ -6,8 +6,9 @@ const DIGEST = '@DIGEST@';
 const FILES = @FILES@;
 // The scope is part of every cache name: two copies of the site in two folders of one origin
 // each keep (and clear) only their own.
-const PREFIX = 'mizunagi ' + self.registration.scope + ' ';
-const CACHE = PREFIX + DIGEST;
+const SCOPE = ' ' + self.registration.scope;
+const CACHE = 'mizunagi-' + DIGEST + SCOPE;
+const ours = (k) => k.startsWith('mizunagi-') && k.endsWith(SCOPE);
 const LISTED = new Set(FILES.map((f) => new URL(f, self.registration.scope).href));
 
 self.addEventListener('install', (e) => {
@@ -16,7 +17,7 @@ self.addEventListener('install', (e) => {
 
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k.startsWith(PREFIX) && k !== CACHE).map((k) => caches.delete(k))))
+    .then((keys) => Promise.all(keys.filter((k) => ours(k) && k !== CACHE).map((k) => caches.delete(k))))
     .then(() => self.clients.claim()));
 });
 

@@ -89,6 +89,20 @@ public:
         }
         return out;
     }
+    // [x, y, w, h] inside the 640 x 800 view, with a size.
+    bool box(const char* key, float out[4]) {
+        const json* j = get(key, true);
+        if (!j) return false;
+        bool ok = j->is_array() && j->size() == 4;
+        for (std::size_t i = 0; ok && i < 4; ++i) {
+            ok = (*j)[i].is_number();
+            if (ok) out[i] = (*j)[i].get<float>();
+        }
+        ok = ok && out[2] > 0 && out[3] > 0 && out[0] >= 0 && out[1] >= 0 && out[0] + out[2] <= 640 &&
+             out[1] + out[3] <= 800;
+        if (!ok) fail(key, "must be [x, y, width, height] inside the 640 x 800 view");
+        return ok;
+    }
     Conditions conditions(const char* key) { return conditionsOf(get(key, false), key); }
     Conditions conditionsOf(const json* j, const std::string& key) {
         Conditions out;
@@ -290,7 +304,7 @@ RoomTable readRoomTable(const json& block, const RowError& error) {
         error("room", "must be an object of row lists");
         return t;
     }
-    static const std::set<std::string> kLists{"hints", "remarks", "pickups", "looks", "doors", "uses", "codeLock", "comment"};
+    static const std::set<std::string> kLists{"hints", "remarks", "pickups", "looks", "doors", "uses", "codeLock", "drawn", "comment"};
     for (auto& [k, v] : block.items())
         if (!kLists.count(k)) error("room." + k, "unknown key");
     eachRow(block, "hints", error, [&](RowReader& r) { readHint(r, t); });
@@ -307,6 +321,15 @@ RoomTable readRoomTable(const json& block, const RowError& error) {
     eachRow(block, "looks", error, [&](RowReader& r) { readLook(r, t); });
     eachRow(block, "doors", error, [&](RowReader& r) { readDoor(r, t); });
     eachRow(block, "uses", error, [&](RowReader& r) { readUse(r, t); });
+    eachRow(block, "drawn", error, [&](RowReader& r) {
+        DrawnThing d;
+        d.thing = r.text("thing", true);
+        float b[4];
+        if (r.box("box", b)) {
+            d.x = b[0], d.y = b[1], d.w = b[2], d.h = b[3];
+            t.drawn.push_back(d);
+        }
+    });
     return t;
 }
 

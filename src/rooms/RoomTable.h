@@ -85,6 +85,13 @@ struct UseRow {
     std::string then;  // "futonFade" or "endAnimation"
 };
 
+// Something drawn into the view's own pictures that looks as if it could be tapped (a lock
+// plate, a drawer): the game's buttons over the room must keep off it. Upper-left origin, y down.
+struct DrawnThing {
+    std::string thing;
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
 struct RoomTable {
     std::vector<HintRow> hints;
     std::vector<Remark> remarks;
@@ -92,6 +99,7 @@ struct RoomTable {
     std::vector<Look> looks;
     std::vector<DoorRow> doors;
     std::vector<UseRow> uses;
+    std::vector<DrawnThing> drawn;
 
     // hintBtn1 .. hintBtnN: one for each index the rows answer, and one at least.
     int hintButtons() const;

@@ -19,13 +19,15 @@ public:
     // Pictures by name; any other has arrived as `others` says (w = 0: still on its way).
     std::map<std::string, PagePicture> pictures;
     PagePicture others{-1, 64, 64};
-    // The storage; write number `failAt` (counted from 1 over the page's life) fails with
-    // `failWith`, as a write that meets a full quota.
+    // The storage, by the game's keys. Transactions wait until finish(); transaction number
+    // `failAt` (counted from 1 over the page's life) fails whole with `failWith`, as one that
+    // meets a full quota.
     std::map<std::string, std::string> storage;
     bool storageUsable = true;
     int failAt = 0;
     PageStorage failWith = PageStorage::Full;
-    int writes = 0;
+    int transactions = 0;
+    std::map<int, StorageChanges> open;  // started, not finished, by number
 
     std::vector<std::vector<PageDrawOp>> frames;  // every frame drawn, decoded
     std::set<int> blocks;                         // text blocks the page holds now
@@ -71,21 +73,30 @@ public:
     void voiceStop(int, double) override {}
     void audioPause(bool) override {}
 
-    bool storageLoad(const std::string& prefix, std::map<std::string, std::string>& out) override {
+    bool storageLoad(std::vector<std::pair<std::string, std::string>>& out) override {
         if (!storageUsable) return false;
-        for (const auto& [k, v] : storage)
-            if (k.compare(0, prefix.size(), prefix) == 0) out[k.substr(prefix.size())] = v;
+        out.assign(storage.begin(), storage.end());
         return true;
     }
-    PageStorage storageSet(const std::string& key, const std::string& value) override {
-        if (PageStorage r = write(); r != PageStorage::Done) return r;
-        storage[key] = value;
-        return PageStorage::Done;
+    int storageWrite(const StorageChanges& changes) override {
+        if (!storageUsable) return 0;
+        open[++transactions] = changes;
+        return transactions;
     }
-    PageStorage storageRemove(const std::string& key) override {
-        if (PageStorage r = write(); r != PageStorage::Done) return r;
-        storage.erase(key);
-        return PageStorage::Done;
+    // Ends every open transaction, telling `done` how each went: a whole batch or nothing.
+    template <class Done>
+    void finish(Done&& done) {
+        auto ended = std::move(open);
+        open.clear();
+        for (auto& [id, changes] : ended) {
+            const PageStorage result = id == failAt ? failWith : PageStorage::Done;
+            if (result == PageStorage::Done)
+                for (auto& [key, value] : changes) {
+                    if (value) storage[key] = *value;
+                    else storage.erase(key);
+                }
+            done(id, result);
+        }
     }
 
     void share(const std::string& text, const std::string&) override { shared.push_back(text); }
@@ -100,12 +111,6 @@ public:
     }
 
 private:
-    PageStorage write() {
-        ++writes;
-        if (!storageUsable) return PageStorage::Unusable;
-        if (writes == failAt) return failWith;
-        return PageStorage::Done;
-    }
     std::map<std::string, int> ids_;
     std::set<int> handedOut_;
 };

@@ -120,10 +120,21 @@ std::vector<Band> bandsOver(GameMgr& m, View& room, const View& frame) {
     return out;
 }
 
-// A thing in a view: a hotspot or a picture layer. Full-view covers (a close-up, the call
-// window) hide the arrows' purpose anyway and are not things under them.
-void checkThings(GameMgr& m, View& room, const View& frame, const std::string& shape) {
+// A thing in a view: a hotspot, a picture layer, or something the room's rows mark as drawn
+// into its pictures (a lock plate, a drawer). Full-view covers (a close-up, the call window)
+// hide the arrows' purpose anyway and are not things under them.
+void checkThings(GameMgr& m, View& room, const View& frame, const std::string& shape, const Room* rows) {
     auto bands = bandsOver(m, room, frame);
+    if (rows) {
+        Rect view = rectOf(room, frame);
+        for (const DrawnThing& d : rows->table().drawn) {
+            Rect r{view.x + d.x, view.y + d.y, d.w, d.h};
+            for (auto& band : bands)
+                if (r.area(band.r) > 0)
+                    ADD_FAILURE() << shape << " " << room.name() << ": " << d.thing << " " << r
+                                  << " (drawn in its picture) lies under " << band.name;
+        }
+    }
     std::function<void(View&, const std::string&)> walk = [&](View& v, const std::string& path) {
         for (auto& cp : v.children()) {
             View& c = *cp;
@@ -183,7 +194,7 @@ TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
                 m.PushRoomBtn(r->roomStr);
                 k.frames(2);
                 ASSERT_EQ(m.currentRoomKey(), r->roomStr);
-                checkThings(m, *r->view(), *inside(m).roomRootObj, name);
+                checkThings(m, *r->view(), *inside(m).roomRootObj, name, dynamic_cast<const Room*>(r));
             }
         }
     }

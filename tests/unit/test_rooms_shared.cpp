@@ -551,6 +551,7 @@ const RowEdit kBadRows[] = {
     {"C_2.json", R"("remarks")", R"("remark")", "room.remark: unknown key"},
     {"A_4_1.json", R"("flag": "DATA_INPUT_REIZOUKO")", R"("flag": "DATA_INPUT_REIZOKO")", "room.codeLock.flag: 'DATA_INPUT_REIZOKO' is no flag"},
     {"J_2.json", R"("start": [0, 0, 0, 0, 0])", R"("start": [0, 0, 0])", "room.codeLock.start: must be one whole number from 0 per wheel of the answer"},
+    {"B_1_2.json", R"("box": [398, 700, 218, 64])", R"("box": [398, 700, 318, 64])", "room.drawn.0.box: must be [x, y, width, height] inside the 640 x 800 view"},
 };
 
 TEST(rooms_shared_Rows, EveryBadRowIsToldWithItsFileElementAndField) {

@@ -9,6 +9,7 @@
 #include "FakePage.h"
 #include "SceneTestKit.h"
 #include "TempFolder.h"
+#include "app/StateDoc.h"
 #include "backends/web/PageDrawList.h"
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebGame.h"
@@ -128,63 +129,123 @@ namespace {
 
 // A stored setting as the page keeps it.
 std::string stored(const FakePage& page, const std::string& key) {
-    auto it = page.storage.find(std::string(LocalStorageStore::kPrefix) + key);
+    auto it = page.storage.find(key);
     return it == page.storage.end() ? "(none)" : it->second;
+}
+
+void finish(FakePage& page, BrowserStore& store) {
+    page.finish([&](int id, PageStorage r) { store.finished(id, r); });
 }
 
 }  // namespace
 
-TEST(WebPrefs, AFailedBatchLeavesTheStorageAsItWasWhereverItFails) {
-    const std::map<std::string, std::string> before = {
-        {"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:C", "i:3"}, {"other:X", "s:not ours"}};
+TEST(WebPrefs, AFailedTransactionLeavesTheStorageAsItWasAndGoesAgainWhole) {
+    const std::map<std::string, std::string> before = {{"A", "i:1"}, {"B", "s:bee"}, {"C", "i:3"}};
     struct Case {
         const char* name;
         std::vector<PrefChange> batch;
+        std::map<std::string, std::string> after;  // once it went through
     };
     const std::vector<Case> cases = {
-        {"sets", {PrefChange::set("A", 10), PrefChange::set("D", std::string("new")), PrefChange::set("B", 20)}},
+        {"sets",
+         {PrefChange::set("A", 10), PrefChange::set("D", std::string("new")), PrefChange::set("B", 20)},
+         {{"A", "i:10"}, {"B", "i:20"}, {"C", "i:3"}, {"D", "s:new"}, {"E", "i:9"}}},
         {"sets and deletes",
-         {PrefChange::erase("A"), PrefChange::set("C", 30), PrefChange::erase("B"), PrefChange::set("A", 11)}},
-        {"a clear, then sets", {PrefChange::clear(), PrefChange::set("E", 5), PrefChange::set("A", 12)}},
+         {PrefChange::erase("A"), PrefChange::set("C", 30), PrefChange::erase("B"), PrefChange::set("A", 11)},
+         {{"A", "i:11"}, {"C", "i:30"}, {"E", "i:9"}}},
+        {"a clear, then sets",
+         {PrefChange::clear(), PrefChange::set("F", 5), PrefChange::set("A", 12)},
+         {{"A", "i:12"}, {"F", "i:5"}, {"E", "i:9"}}},
     };
     for (const Case& c : cases) {
-        // Each write of the batch in turn is the one the storage refuses.
-        for (int failAt = 1;; ++failAt) {
-            FakePage page;
-            page.storage = before;
-            LocalStorageStore store(page);
-            const auto read = store.all();
-            page.writes = 0;
-            page.failAt = failAt;
-            SaveResult r = store.apply(c.batch);
-            if (r.ok()) {
-                EXPECT_GT(failAt, 1) << c.name << ": a batch that never failed";
-                break;
-            }
-            EXPECT_EQ(r.problem, SaveProblem::Full) << c.name;
-            EXPECT_EQ(page.storage, before) << c.name << ", write " << failAt << " refused";
-            EXPECT_EQ(store.all(), read) << c.name << ", write " << failAt << " refused";
-            ASSERT_LT(failAt, 20) << c.name;
-        }
+        FakePage page;
+        page.storage = before;
+        BrowserStore store(page);
+        page.failAt = 1;
+        EXPECT_TRUE(store.apply(c.batch).ok()) << c.name << ": not known to fail before the page says so";
+        EXPECT_TRUE(store.unsettled()) << c.name;
+        finish(page, store);
+        EXPECT_EQ(page.storage, before) << c.name << ": a refused transaction changed the storage";
+        auto told = store.settled();
+        ASSERT_TRUE(told) << c.name;
+        EXPECT_EQ(told->problem, SaveProblem::Full) << c.name;
+        EXPECT_TRUE(store.unsettled()) << c.name << ": the refused keys wait for the next write";
+
+        // The next write takes the whole refused batch along, in one transaction.
+        EXPECT_FALSE(store.apply({PrefChange::set("E", 9)}).ok()) << c.name << ": still failing until told otherwise";
+        finish(page, store);
+        EXPECT_EQ(page.storage, c.after) << c.name;
+        told = store.settled();
+        ASSERT_TRUE(told) << c.name;
+        EXPECT_TRUE(told->ok()) << c.name;
+        EXPECT_FALSE(store.unsettled()) << c.name;
     }
 }
 
 TEST(WebPrefs, ABatchThatGoesThroughIsStoredAndReadBackByTheNextVisit) {
     FakePage page;
-    page.storage = {{"mizunagi:A", "i:1"}, {"mizunagi:B", "s:bee"}, {"mizunagi:BAD", "x:damaged"}};
+    page.storage = {{"A", "i:1"}, {"B", "s:bee"}, {"BAD", "x:damaged"}, {"not ours!", "s:kept"}};
     {
-        LocalStorageStore store(page);
+        BrowserStore store(page);
         EXPECT_FALSE(store.get("BAD")) << "a damaged value reads as absent";
+        EXPECT_FALSE(store.get("not ours!"));
         ASSERT_TRUE(store.apply({PrefChange::set("A", -7), PrefChange::erase("B"), PrefChange::set("C", std::string("湯:のみ"))})
                         .ok());
+        finish(page, store);
+        EXPECT_FALSE(store.unsettled());
     }
     EXPECT_EQ(stored(page, "A"), "i:-7");
     EXPECT_EQ(stored(page, "B"), "(none)");
     EXPECT_EQ(stored(page, "C"), "s:湯:のみ");
-    LocalStorageStore again(page);
+    EXPECT_EQ(stored(page, "not ours!"), "s:kept");
+    BrowserStore again(page);
     EXPECT_EQ(again.get("A"), PrefValue(-7));
     EXPECT_EQ(again.get("C"), PrefValue(std::string("湯:のみ")));
     EXPECT_FALSE(again.get("B"));
+}
+
+TEST(WebPrefs, EntriesNotTheGamesAreReadPastAndLeftAsTheyAre) {
+    FakePage page;
+    const std::map<std::string, std::string> foreign = {
+        {"", "x"}, {std::string(1, '\0'), "y"}, {"other app", "s:z"}, {"NUL", std::string("s:a\0b", 5)}};
+    page.storage = foreign;
+    page.storage["A"] = "i:1";
+    {
+        BrowserStore store(page);
+        EXPECT_FALSE(store.get("NUL")) << "a value with a NUL reads as absent";
+        EXPECT_EQ(store.all().size(), 1u) << "entries not the game's were read";
+        ASSERT_TRUE(store.apply({PrefChange::clear()}).ok());
+        ASSERT_TRUE(store.apply({PrefChange::set("A", 2)}).ok());
+        finish(page, store);
+    }
+    EXPECT_EQ(stored(page, "A"), "i:2");
+    for (const auto& [k, v] : foreign) EXPECT_EQ(stored(page, k), v) << "a foreign entry was changed";
+}
+
+TEST(WebPrefs, AWriteCountsAsStoredOnlyOnceItsTransactionHasCompleted) {
+    FakePage page;
+    WebPrefs prefs(page);
+    auto end = [&] { page.finish([&](int id, PageStorage r) { prefs.browserStore().finished(id, r); }); };
+    prefs.setInt("INIT", 1);
+    EXPECT_TRUE(prefs.hasUnsaved()) << "stored before the transaction ended";
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::None);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    // A transaction that fails is told as on the desktop; the next pause sends it again.
+    page.failAt = 2;
+    prefs.setInt("X", 4);
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Failed);
+    EXPECT_EQ(prefs.problem(), SaveProblem::Full);
+    EXPECT_EQ(prefs.getInt("X", 0), 4) << "the game lost the value for the visit";
+    EXPECT_TRUE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "(none)");
+    prefs.flush();
+    EXPECT_EQ(page.open.size(), 1u) << "the pause sent nothing again";
+    end();
+    EXPECT_EQ(prefs.takeNotice(), Prefs::Notice::Recovered);
+    EXPECT_FALSE(prefs.hasUnsaved());
+    EXPECT_EQ(stored(page, "X"), "i:4");
 }
 
 TEST(WebPrefs, StorageThatCannotBeUsedIsReportedAndTheGameKeepsItsValuesForTheVisit) {
@@ -322,12 +383,17 @@ struct WebGameKit {
         setup.storeWebPrefix = "https://store.example/app?id=";
         setup.addControllers = registerControllers;
         setup.firstScene = firstSceneName;
+        setup.stateDoc = [](Engine& engine, const Prefs& prefs) { return jsonLine(buildStateDoc(engine, prefs)); };
         game = std::make_unique<WebGame>(page, WebFontMetrics{}, std::move(setup));
         EXPECT_EQ(game->start(w, h), 0);
         game->frame(0);
     }
+    // The page ends each frame's storage transactions before the next, as a quick browser does.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game->frame(1.0 / 30);
+        for (int i = 0; i < n; ++i) {
+            game->frame(1.0 / 30);
+            page.finish([&](int id, PageStorage r) { game->storageDone(id, r); });
+        }
     }
     // A tap where the page would send it, at "x,y" pixels (findButton's answer).
     void tap(const std::string& at) {
@@ -385,10 +451,10 @@ TEST(WebGame, ATapThroughTheLetterboxPressesTheButtonAndOneOnTheBarsDoesNothing)
 TEST(WebGame, PageKeysPlayTheGameTurnsStepsBackAndEachDigitItsOwnSlot) {
     // A game with a full bar, stored as the page keeps it.
     WebGameKit k(1170, 2532,
-                 {{"mizunagi:INIT", "i:1"},
-                  {"mizunagi:FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
-                  {"mizunagi:ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
-                  {"mizunagi:HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
+                 {{"INIT", "i:1"},
+                  {"FLG", "s:1,0,0,0,0,0,0,0,0,0,0,0,0"},
+                  {"ITEM", "s:1,0,0,0,1,0,1,1,1,0,0,1,0,0"},
+                  {"HAVING", "s:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW"}});
     k.tap(k.game->findButton("TitleMgr", "PushBtn", "LOADGAME"));
     k.frames(120);  // the fade to the game and its fade-in
     ASSERT_EQ(stateOf(*k.game)["room"], "A");

@@ -342,8 +342,7 @@ export function phoneFlow({ url, server, outDir, engine }) {
     for (const [text, em, want] of cases) {
       const lines = await page.run(([t, w]) => {
         const n = document.getElementById('notice');
-        globalThis.MZ.phrased(n, t);
-        n.hidden = false;
+        globalThis.MZ.notice(t, 60);
         n.style.boxSizing = 'content-box';
         n.style.width = w + 'em';
         const range = document.createRange(), out = [];

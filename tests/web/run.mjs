@@ -419,12 +419,13 @@ test('two tabs: the second says the game is open elsewhere; playing there stops 
 // A game with a full bar, stored as the page keeps it; the page then starts on it.
 async function withFullBar(page, url) {
   await page.goto(url);
-  await page.evaluate(() => {
-    localStorage.setItem('mizunagi:INIT', 'i:1');
-    localStorage.setItem('mizunagi:FLG', 's:1,0,0,0,0,0,0,0,0,0,0,0,0');
-    localStorage.setItem('mizunagi:ITEM', 's:1,0,0,0,1,0,1,1,1,0,0,1,0,0');
-    localStorage.setItem('mizunagi:HAVING', 's:ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW');
-  });
+  await started(page);
+  await page.evaluate(() => globalThis.mizunagiSetPrefs({
+    INIT: 1,
+    FLG: '1,0,0,0,0,0,0,0,0,0,0,0,0',
+    ITEM: '1,0,0,0,1,0,1,1,1,0,0,1,0,0',
+    HAVING: 'ITEM_YUNOMI,ITEM_FUTON,ITEM_GETA,ITEM_KEY,ITEM_LUMP,ITEM_SAW',
+  }));
   await page.reload();
   await started(page);
   await touch(page, 'TitleMgr', 'PushBtn', 'LOADGAME');
@@ -669,7 +670,7 @@ async function ownCaches(page) {
   return page.evaluate(async () => {
     const reg = await navigator.serviceWorker.ready;
     while (!reg.active || reg.active.state !== 'activated' || reg.installing) await new Promise((r) => setTimeout(r, 100));
-    return (await caches.keys()).filter((k) => k.startsWith('mizunagi ' + reg.scope + ' '));
+    return (await caches.keys()).filter((k) => k.startsWith('mizunagi-') && k.endsWith(' ' + reg.scope));
   });
 }
 
@@ -702,7 +703,7 @@ test('update while open: the open page finishes on its own files; the next start
   fs.cpSync(siteDir, copy, { recursive: true });
   const own = await serve(copy);
   const ctx = await browser.newContext(PHONE);
-  const page = await ctx.newPage();
+  let page = await ctx.newPage();
   try {
     await page.goto(own.url);
     await started(page);
@@ -716,22 +717,25 @@ test('update while open: the open page finishes on its own files; the next start
       await reg.update();
       while (!reg.waiting) await new Promise((r) => setTimeout(r, 100));
     });
-    const both = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('mizunagi ')));
+    const both = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('mizunagi-')));
     check(both.length === 2, `while the old page is open the caches are ${both}`);
     const got = await page.evaluate(async (f) => { const r = await fetch(f); return r.ok && (await r.blob()).size; }, late);
     check(got > 0, `the open page could not have ${late}, which the new release dropped`);
     check(await page.evaluate(() => globalThis.MZ_NEW_BUILD === undefined), 'the open page runs the new build');
-    await page.reload();
+    // The next start: the tab closed (a phone's system ends it), the game opened again.
+    await page.close();
+    page = await ctx.newPage();
+    await page.goto(own.url);
     if (!(await waitNewBuild(page))) {
       const why = await page.evaluate(async () => {
         const reg = await navigator.serviceWorker.getRegistration();
         return JSON.stringify({ waiting: !!(reg && reg.waiting), active: reg && reg.active && reg.active.state,
-          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started, gate: document.getElementById('gate').hidden });
+          controlled: !!navigator.serviceWorker.controller, started: globalThis.MZ.started });
       }).catch((e) => String(e));
       check(false, 'the next start still runs the old release: ' + why);
     }
     const after = await ownCaches(page);
-    check(after.length === 1 && after[0].endsWith('-next'), `caches after the update: ${after}`);
+    check(after.length === 1 && after[0].includes('-next '), `caches after the update: ${after}`);
   } finally {
     await ctx.close();
     await own.stop();
@@ -814,7 +818,7 @@ test('missing files: a file that cannot be had is said in Japanese with a reload
     await ownCaches(page);
     const drop = (f) => page.evaluate(async (name) => {
       const reg = await navigator.serviceWorker.ready;
-      const c = await caches.open((await caches.keys()).find((k) => k.startsWith('mizunagi ' + reg.scope + ' ')));
+      const c = await caches.open((await caches.keys()).find((k) => k.startsWith('mizunagi-') && k.endsWith(' ' + reg.scope)));
       return c.delete(new URL(name, reg.scope).href);
     }, f);
     check(await drop('game.wasm'), 'game.wasm was not in the offline copy');

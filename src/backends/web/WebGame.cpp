@@ -103,7 +103,9 @@ std::string WebGame::state() {
     if (!engine_ || !engine_->scene()) return "{}";
     prefs_.settle();  // what the page has finished by now
     if (setup_.stateDoc) return setup_.stateDoc(*engine_, prefs_);
-    return toJson({{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}});
+    nlohmann::json doc = {{"scene", engine_->scene()->name()}, {"notice", engine_->saveNoticeText()}};
+    for (auto& c : engine_->scene()->controllers()) c->describe(doc);  // the room, the bar, the windows ...
+    return toJson(doc);
 }
 
 std::string WebGame::setPrefs(const std::string& text) {

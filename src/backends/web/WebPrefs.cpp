@@ -35,7 +35,7 @@ BrowserStore::BrowserStore(Page& page) : page_(page) {
     std::vector<std::pair<std::string, std::string>> entries;
     available_ = page_.storageLoad(entries);
     for (const auto& [key, value] : entries) {
-        if (!isGameKey(key)) continue;  // not ours: left alone
+        if (!isGameKey(key) || value.find('\0') != std::string::npos) continue;  // not ours: left alone
         if (auto v = decodePref(value)) values_[key] = *v;  // a damaged value reads as absent
     }
 }
