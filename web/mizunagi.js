@@ -825,12 +825,17 @@
       let again = false;
       try { again = sessionStorage.getItem(TAKE) === '1'; sessionStorage.removeItem(TAKE); } catch (e) { /* none */ }
       if (again) { playHere(); return; }
-      navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
-        if (lock) return held(lock);
+      // The page a reload replaces may hold the lock a moment longer: a short wait first.
+      const wait = new AbortController();
+      const timer = setTimeout(() => wait.abort(), 1500);
+      navigator.locks.request(LOCK, { signal: wait.signal }, (lock) => {
+        clearTimeout(timer);
+        return held(lock);
+      }).catch((e) => {
+        if (!wait.signal.aborted || letGo) { lost(e); return; }
         globalThis.mzGate('このゲームは\nほかのタブで開いています。\nここで遊ぶと、\nほかのタブのゲームは止まります。',
           'ここで遊ぶ', playHere);
-        return null;
-      }).catch(lost);
+      });
     });
   }
   function stopHere() {

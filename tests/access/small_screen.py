@@ -74,13 +74,32 @@ def sprite_boxes(root, nodes):
     """Sprite -> drawn width for every picture the view can show: the element's own sprite, and
     the sprites of a controller list that contains it (they share the element's box)."""
     boxes = {}
-    lists = [v for v in root.get("controller", {}).values()
+    controller = root.get("controller", {})
+    lists = [v for v in controller.values()
              if isinstance(v, list) and v and all(isinstance(s, str) for s in v)]
-    for _, node, size in nodes:
+    # The room's rows put pictures into named elements too (a look's sprite, a door's pictures,
+    # a use's sprites): each takes that element's box.
+    by_field = {}
+    rows = controller.get("room", {}) if isinstance(controller.get("room"), dict) else {}
+    for row in rows.get("looks", []):
+        if isinstance(row, dict) and row.get("sprite"):
+            by_field.setdefault(row.get("field"), []).append(row["sprite"])
+    for row in rows.get("doors", []):
+        if isinstance(row, dict):
+            for key in ("sprite", "shutSprite"):
+                if row.get(key):
+                    by_field.setdefault(row.get("picture"), []).append(row[key])
+    for row in rows.get("uses", []):
+        if isinstance(row, dict) and isinstance(row.get("sprites"), dict):
+            for field, sprite in row["sprites"].items():
+                by_field.setdefault(field, []).append(sprite)
+    for name, node, size in nodes:
         sprite = (node.get("image") or {}).get("sprite")
-        if not sprite:
+        field = name.rsplit("/", 1)[-1]
+        if not sprite and field not in by_field:
             continue
-        for s in [sprite] + [x for lst in lists if sprite in lst for x in lst]:
+        own = [sprite] if sprite else []
+        for s in own + [x for lst in lists if sprite in lst for x in lst] + by_field.get(field, []):
             boxes.setdefault(s, size[0])
     return boxes
 

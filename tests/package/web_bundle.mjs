@@ -40,8 +40,8 @@ try {
     while (!reg.active || reg.active.state !== 'activated') await new Promise((r) => setTimeout(r, 100));
     return caches.keys();
   });
-  // "mizunagi <scope> <version>-<digest>": the offline copy of this folder, of this version.
-  check(caches.some((k) => k.startsWith('mizunagi ') && k.split(' ').pop().startsWith(`${version}-`)),
+  // "mizunagi-<version>-<digest> <scope>": the offline copy of this version, of this folder.
+  check(caches.some((k) => k.startsWith(`mizunagi-${version}-`) && k.endsWith(` ${server.url}`)),
     `no offline copy named for ${version}: ${caches}`);
   const story = fs.readFileSync(path.join(repo, 'tests/scripts/playthrough.txt'), 'utf8');
   const r = await page.evaluate((t) => globalThis.mizunagiRunScript(t), story);

@@ -882,6 +882,10 @@ test('scripts: the whole game and every other story pass through mizunagiRunScri
   // A failing script reports itself, with the line and why.
   const bad = await page.evaluate(() => globalThis.mizunagiRunScript('expect scene == GameScene\n'));
   check(bad.exitCode === 1 && /line 1/.test(bad.output), `a failing expectation gave ${JSON.stringify(bad)}`);
+  // A NUL is part of its line, as when the desktop reads the file: an unknown command, exit 2
+  // (never the end of the script, with what came before it passing).
+  const nul = await page.evaluate(() => globalThis.mizunagiRunScript('frames 1\n\0frames 1\nframes 1\n'));
+  check(nul.exitCode === 2 && /line 2: unknown command/.test(nul.output), `a NUL in a script gave ${JSON.stringify(nul)}`);
   const storedAfter = JSON.stringify(await stored(page));
   check(storedBefore === storedAfter, 'a script touched the player\'s stored settings');
   check(failed.length === 0, `${failed.length} of ${names.length} stories failed:\n  ` + failed.join('\n  '));
