@@ -949,6 +949,7 @@
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     const sw = navigator.serviceWorker;
     sw.register('sw.js').then(async (reg) => {
+      if (!reg) return;  // a browser that blocks service workers may give no registration
       // A version fetched on an earlier visit takes over at this start, unless a page of this
       // one is open elsewhere; this page then starts again on it, before anything is played.
       if (reg.waiting && sw.controller && !tapped) {

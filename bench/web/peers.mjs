@@ -9,7 +9,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { CERT_ARGS, serveSites } from './serve.mjs';
@@ -157,18 +158,30 @@ const goals = [
 ];
 for (const [what, ok] of goals) console.log(`${ok ? 'met ' : 'MISSED'} ${what}`);
 
-if (process.env.MZ_BENCH_LIGHTHOUSE) {
-  // Lighthouse's mobile profile (simulated slow 4G, 4x CPU) over the same server.
-  const out = path.join(work, 'lighthouse.json');
-  execFileSync(path.join(here, 'node_modules/.bin/lighthouse'), [server.url('ours'), '--only-categories=performance',
-    '--form-factor=mobile', '--output=json', '--output-path=' + out, '--quiet',
-    `--chrome-flags=--headless=new ${CERT_ARGS.join(' ')} ${process.getuid && process.getuid() === 0 ? '--no-sandbox' : ''}`],
-  { env: { ...process.env, CHROME_PATH: process.env.MZ_CHROMIUM || '/usr/bin/chromium' }, stdio: 'inherit' });
+// Lighthouse's mobile profile (simulated slow 4G, 4x CPU; it simulates the network itself), over
+// plain HTTP: it does not take the benchmark's own certificate. Three runs: one may find no
+// largest paint in this chromium's trace (a Lighthouse 12.2 and chromium 156 mismatch).
+// It runs beside this process's server, so it must not block it.
+async function lighthouse(url, out) {
+  try {
+    await promisify(execFile)(path.join(here, 'node_modules/.bin/lighthouse'), [url, '--only-categories=performance',
+      '--form-factor=mobile', '--output=json', '--output-path=' + out, '--quiet',
+      `--chrome-flags=--headless=new ${process.getuid && process.getuid() === 0 ? '--no-sandbox' : ''}`],
+    { env: { ...process.env, CHROME_PATH: process.env.MZ_CHROMIUM || '/usr/bin/chromium' }, timeout: 180000 });
+  } catch (e) { /* a failed run says why in its report, or wrote none */ }
+  if (!fs.existsSync(out)) return 'no report';
   const lh = JSON.parse(fs.readFileSync(out, 'utf8'));
+  fs.rmSync(out);
   const m = lh.audits.metrics.details ? lh.audits.metrics.details.items[0] : {};
-  console.log(`Lighthouse ${lh.lighthouseVersion} mobile performance: ${lh.categories.performance.score === null ? 'no score (' +
-    lh.audits['largest-contentful-paint'].errorMessage + ')' : Math.round(100 * lh.categories.performance.score)}` +
-    ` (FCP ${m.firstContentfulPaint} ms, LCP ${m.largestContentfulPaint} ms, TBT ${m.totalBlockingTime} ms, CLS ${m.cumulativeLayoutShift})`);
+  const score = lh.categories.performance.score;
+  return (score === null ? 'no score (' + lh.audits['largest-contentful-paint'].errorMessage + ')' : Math.round(100 * score)) +
+    ` (FCP ${m.firstContentfulPaint} ms, LCP ${m.largestContentfulPaint} ms, TBT ${m.totalBlockingTime} ms)`;
+}
+if (process.env.MZ_BENCH_LIGHTHOUSE) {
+  const plain = await serveSites({ ours: siteDir }, { secure: false });
+  for (let i = 0; i < 3; i++)
+    console.log(`Lighthouse ${version('lighthouse')} mobile performance: ${await lighthouse(plain.url('ours'), path.join(work, 'lh.json'))}`);
+  await plain.stop();
 }
 console.log(`took ${((Date.now() - t0) / 60000).toFixed(1)} min`);
 await browser.close();

@@ -3,6 +3,7 @@
 // when the browser takes it, else gzip; compressed once per file), pictures, fonts and sounds
 // as they are. Several folders at once, each under its own first path part: /NAME/...
 import fs from 'node:fs';
+import http from 'node:http';
 import http2 from 'node:http2';
 import os from 'node:os';
 import { execFileSync } from 'node:child_process';
@@ -37,10 +38,11 @@ function certificate() {
 // The browser flag that lets it take the server's own certificate.
 export const CERT_ARGS = ['--ignore-certificate-errors'];
 
-// roots: { name: folder }. Resolves to { url(name), stop() }.
-export async function serveSites(roots) {
+// roots: { name: folder }. Resolves to { url(name), stop() }. secure: false serves plain HTTP/1.1
+// (for a tool that cannot be told to take the certificate).
+export async function serveSites(roots, { secure = true } = {}) {
   const cache = new Map();
-  const server = http2.createSecureServer({ ...certificate(), allowHTTP1: true }, (req, res) => {
+  const handler = (req, res) => {
     const parts = decodeURIComponent(new URL(req.url, 'http://x').pathname).split('/').filter(Boolean);
     const root = roots[parts.shift()];
     let rel = parts.join('/');
@@ -68,11 +70,13 @@ export async function serveSites(roots) {
     headers['Content-Length'] = body.length;
     res.writeHead(200, headers);
     res.end(body);
-  });
+  };
+  const server = secure ? http2.createSecureServer({ ...certificate(), allowHTTP1: true }, handler)
+    : http.createServer(handler);
   const sockets = new Set();
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const base = `https://127.0.0.1:${server.address().port}/`;
+  const base = `${secure ? 'https' : 'http'}://127.0.0.1:${server.address().port}/`;
   return {
     url: (name) => base + name + '/',
     async stop() {

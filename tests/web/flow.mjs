@@ -5,6 +5,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { countCanvasColours } from './page.mjs';
 
 const stories = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scripts');
 
@@ -40,17 +41,7 @@ const warp = (page, k) => page.run((k2) => {
   const f = M.__frame;
   M._mz_frame = k2 === 1 ? f : (dt) => f(dt * k2);
 }, k);
-const colours = (page) => page.run(() => {
-  const c = document.getElementById('game');
-  const x = c.getContext('2d');
-  const seen = new Set();
-  for (let j = 1; j < 40; j++)
-    for (let i = 1; i < 20; i++) {
-      const d = x.getImageData(Math.floor((i * c.width) / 20), Math.floor((j * c.height) / 40), 1, 1).data;
-      seen.add((d[0] << 16) | (d[1] << 8) | d[2]);
-    }
-  return seen.size;
-});
+const colours = (page) => page.run(countCanvasColours);
 // A digest of the canvas pixels around a page point (CSS pixels): what the player sees there.
 const pixelsAt = (page, at) => page.run((p) => {
   const c = document.getElementById('game');

@@ -33,6 +33,13 @@ async function touch(page, target, handler, arg) {
 }
 
 // The page as the browser shows it when it goes to the background and back.
+// A new game by touch: 「はじめから」, the story skipped, into the game scene.
+async function newGame(page) {
+  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
+  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
+  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+}
+
 async function setVisible(page, visible) {
   await page.evaluate((v) => {
     Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
@@ -377,9 +384,7 @@ test('two tabs: the second says the game is open elsewhere; playing there stops 
   const a = await ctx.newPage();
   await a.goto(url);
   await started(a);
-  await touch(a, 'TitleMgr', 'PushBtn', 'NEWGAME');
-  await touch(a, 'TitleMgr', 'PushBtn', 'S_START');
-  await a.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+  await newGame(a);
   const b = await ctx.newPage();
   await b.goto(url);
   await b.waitForFunction(() => !document.getElementById('gate').hidden, null, { timeout: 20000 });
@@ -498,9 +503,7 @@ test('storage write failing half-way: nothing of the batch is stored, the game s
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(url);
     await started(page);
-    await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
-    await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-    await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+    await newGame(page);
     await touch(page, 'GameMgr', 'PushRoomBtn', 'A_1');
     await touch(page, 'A_1', 'pushEvent', 'DOOR');
     await page.waitForTimeout(300);
@@ -533,9 +536,7 @@ test('background: a hidden page pauses like a minimised window, stores the play 
   const page = await ctx.newPage();
   await page.goto(url);
   await started(page);
-  await touch(page, 'TitleMgr', 'PushBtn', 'NEWGAME');
-  await touch(page, 'TitleMgr', 'PushBtn', 'S_START');
-  await page.waitForFunction(() => globalThis.mizunagiState().scene === 'GameScene', null, { timeout: 20000 });
+  await newGame(page);
   await page.waitForTimeout(2500);
   await saved(page);
   await stored(page, [['GAME_TIME', null]]);

@@ -287,7 +287,8 @@ with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as fh:
     fh.write(page)
 copy(os.path.join(web, "mizunagi.js"), "mizunagi.js")
 copy(os.path.join(web, "manifest.webmanifest"), "manifest.webmanifest")
-config = {"version": version, "scenes": scenes, "shown": shown, "common": common, "opaque": opaque, "uniform": uniform, "clips": clips, "soundExt": "mp3",
+config = {"version": version, "scenes": scenes, "shown": shown, "common": common, "opaque": opaque,
+          "uniform": uniform, "clips": clips, "soundExt": "mp3",
           "font": "font-title.woff2", "fontFull": "font.woff2", "fontMetrics": metrics}
 with open(os.path.join(site, "site.js"), "w", encoding="utf-8") as fh:
     fh.write("globalThis.MZ_SITE = " + json.dumps(config, ensure_ascii=False, separators=(",", ":")) + ";\n")
