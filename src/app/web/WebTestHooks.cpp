@@ -24,7 +24,7 @@ std::string runPageScript(const std::string& text) {
     std::ostringstream out;
     int code;
     {
-        HeadlessApp app(opt, "/assets");
+        HeadlessApp app(opt, "/assets");  // the game's file tree, as WebApp.cpp gives it
         std::string error;
         if (!app.start(error)) {
             out << "mizunagi: " << error << "\n";
