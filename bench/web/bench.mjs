@@ -3,7 +3,9 @@
 //   them (gzip -9 for text and WASM; PNG, WOFF2 and MP3 as they are);
 //   first title frame after navigation, headless chromium, phone viewport, 4x CPU slowdown;
 //   main-thread time per frame while the story animates; main-thread time of an idle page.
-//   node bench/web/bench.mjs [SITE_DIR]      (tools/build-web.sh first; npm ci in tests/web)
+//   node bench/web/bench.mjs [SITE_DIR [TEST_SITE_DIR]]   (tools/build-web.sh first; npm ci in
+//   tests/web). Sizes and loads are the players' site; the story is started on the test site,
+//   whose hooks find the tap.
 //   MZ_BENCH_GPU=1 node bench/web/bench.mjs  the same with a software GPU, as a phone draws
 import fs from 'node:fs';
 import path from 'node:path';
@@ -17,8 +19,8 @@ const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 const { serve } = await import(path.join(repo, 'tests/web/serve.mjs'));
 const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
-// The test site: its story step taps through the hooks; its game is the players' and the hooks.
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+const testSiteDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/site-test'));
 
 const STORED = new Set(['.png', '.woff2', '.mp3']);  // already compressed
 function sent(rel) {
@@ -33,6 +35,7 @@ const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 const server = await serve(siteDir);
+const testServer = await serve(testSiteDir);
 // MZ_BENCH_GPU=1: a software GPU (SwiftShader) in chromium's GPU process stands in for a phone's,
 // so the canvas is rastered off the main thread as on a phone; without it everything is.
 const gpuArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-gpu-rasterization',
@@ -99,7 +102,7 @@ async function taskSeconds(cdp) {
 const frameThrottle = Number(process.env.MZ_BENCH_THROTTLE || 0);
 {
   const { ctx, page, cdp } = await freshPage(frameThrottle);
-  await page.goto(server.url);
+  await page.goto(testServer.url);
   await started(page);
   await page.waitForTimeout(1500);
   // Frames counted, and the game's own share of each (engine and drawing calls).
@@ -144,3 +147,4 @@ const frameThrottle = Number(process.env.MZ_BENCH_THROTTLE || 0);
 
 await browser.close();
 await server.stop();
+await testServer.stop();

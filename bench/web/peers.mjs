@@ -2,7 +2,9 @@
 // picture and one line of text in the game's font, drawn by PixiJS and by Phaser (each its
 // minified build, versions pinned in package-lock.json). One interleaved run: each round loads
 // every page in turn, so a busy machine slows all of them alike. A benchmark, not a test.
-//   (cd bench/web && npm ci) && node bench/web/peers.mjs [SITE_DIR]     (tools/build-web.sh first)
+//   (cd bench/web && npm ci) && node bench/web/peers.mjs [SITE_DIR [TEST_SITE_DIR]]
+//   (tools/build-web.sh first). The loads are the players' site; the animation is started on
+//   the test site, whose hooks find the tap.
 //   MZ_BENCH_ROUNDS=N (default 5); MZ_BENCH_LIGHTHOUSE=1 adds Lighthouse's mobile score.
 // Chromium with a software GPU (SwiftShader) in its GPU process stands in for a phone's GPU, as
 // the peers draw with WebGL; the phone is 390 x 844 at device pixel ratio 3, nothing cached.
@@ -19,8 +21,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
 const { chromium } = createRequire(path.join(repo, 'tests/web/package.json'))('playwright-core');
 const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'tests/web/config.mjs'));
-// The test site: the tap on the title is found through its hooks.
-const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site-test'));
+const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
+const testSiteDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/site-test'));
 const ROUNDS = Number(process.env.MZ_BENCH_ROUNDS || 5);
 const SLOW = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const t0 = Date.now();
@@ -43,7 +45,7 @@ const PAGES = [
   { key: 'pixi', label: 'PixiJS ' + version('pixi.js'), dir: peerSite('pixi', 'pixi.js/dist/pixi.min.js') },
   { key: 'phaser', label: 'Phaser ' + version('phaser'), dir: peerSite('phaser', 'phaser/dist/phaser.min.js') },
 ];
-const server = await serveSites(Object.fromEntries(PAGES.map((p) => [p.key, p.dir])));
+const server = await serveSites({ ...Object.fromEntries(PAGES.map((p) => [p.key, p.dir])), 'ours-test': testSiteDir });
 const gpuArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-gpu-rasterization',
   '--ignore-gpu-blocklist'];
 const browser = await launchChromium(chromium, [...launchArgs().filter((a) => a !== '--disable-gpu'), ...gpuArgs,
@@ -55,7 +57,8 @@ function countFrames() {
   globalThis.mzFramesRun = 0;
   window.requestAnimationFrame = (f) => raf((t) => { globalThis.mzFramesRun++; f(t); });
 }
-async function open(page, { cpu = 1, network = null } = {}) {
+// `test`: our test site instead of the players' (the same game, with the hooks).
+async function open(page, { cpu = 1, network = null, test = false } = {}) {
   const ctx = await browser.newContext({ ...PHONE, serviceWorkers: 'block', ignoreHTTPSErrors: true });
   await ctx.addInitScript(countFrames);
   const tab = await ctx.newPage();
@@ -65,7 +68,7 @@ async function open(page, { cpu = 1, network = null } = {}) {
   if (network) await cdp.send('Network.emulateNetworkConditions', network);
   if (cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
   await cdp.send('Performance.enable');
-  await tab.goto(server.url(page.key));
+  await tab.goto(server.url(test && page.key === 'ours' ? 'ours-test' : page.key));
   await tab.waitForFunction(() => globalThis.MZ && globalThis.MZ.started === true, null, { timeout: 60000, polling: 50 });
   return { ctx, tab, cdp };
 }
@@ -106,7 +109,7 @@ for (let round = 0; round < ROUNDS; round++) {
       await ctx.close();
     }
     {
-      const { ctx, tab, cdp } = await open(page);
+      const { ctx, tab, cdp } = await open(page, { test: true });
       await tab.waitForTimeout(1500);  // the start settles
       r.heap.push((await metric(cdp, 'JSHeapUsedSize')) / 1e6);
       // Idle: nothing moves for 5 s.
