@@ -825,17 +825,18 @@
       let again = false;
       try { again = sessionStorage.getItem(TAKE) === '1'; sessionStorage.removeItem(TAKE); } catch (e) { /* none */ }
       if (again) { playHere(); return; }
-      // The page a reload replaces may hold the lock a moment longer: a short wait first.
-      const wait = new AbortController();
-      const timer = setTimeout(() => wait.abort(), 1500);
-      navigator.locks.request(LOCK, { signal: wait.signal }, (lock) => {
-        clearTimeout(timer);
-        return held(lock);
-      }).catch((e) => {
-        if (!wait.signal.aborted || letGo) { lost(e); return; }
-        globalThis.mzGate('このゲームは\nほかのタブで開いています。\nここで遊ぶと、\nほかのタブのゲームは止まります。',
+      // The page a reload replaces may hold the lock a moment longer (seconds on a busy
+      // phone): ask again for a while before saying another tab has it. No abort signal: an
+      // abort racing the grant would reject a lock this tab holds and stop a game just begun.
+      const until = Date.now() + 4000;
+      const ask = () => navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
+        if (lock) return held(lock);
+        if (Date.now() < until) setTimeout(ask, 200);
+        else globalThis.mzGate('このゲームは\nほかのタブで開いています。\nここで遊ぶと、\nほかのタブのゲームは止まります。',
           'ここで遊ぶ', playHere);
-      });
+        return null;
+      }).catch(lost);
+      ask();
     });
   }
   function stopHere() {

@@ -40,6 +40,13 @@ for (const engine of names) {
       continue;
     }
     try {
+      // A step that stands alone after a failure starts from a fresh page, not a broken one.
+      if (broken) {
+        await page.goto(server.url);
+        for (let t = 0; t < 200 && !(await page.run(() => !!(globalThis.MZ && globalThis.MZ.started))); t++) {
+          await new Promise((r) => setTimeout(r, 100));
+        }
+      }
       await s.fn(page, page.can);
       counts.passed++;
       console.log(`ok   ${engine}: ${s.name} (${((Date.now() - t1) / 1000).toFixed(1)} s)`);
@@ -54,6 +61,8 @@ for (const engine of names) {
       broken = s.name;
       await page.shot(path.join(outDir, `${engine}-failed.png`)).catch(() => {});
       console.log(`FAIL ${engine}: ${s.name}\n     ${e instanceof Failure ? e.message : e.stack}`);
+      const errors = await page.errors().catch(() => []);
+      if (errors.length) console.log('     page errors: ' + errors.slice(-5).join(' | '));
     }
   }
   await page.close().catch(() => {});

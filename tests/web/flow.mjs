@@ -33,7 +33,15 @@ async function tap(page, t, h, a) {
   await sleep(60);
 }
 const started = (page) => waitFor(page, () => !!(globalThis.MZ && globalThis.MZ.started), null, 'the first frame');
-const scene = (page, name) => waitFor(page, (n) => globalThis.mizunagiState().scene === n, name, name, 30000);
+// A wait for a scene that fails says what the page shows instead.
+const scene = (page, name) => waitFor(page, (n) => globalThis.mizunagiState().scene === n, name, name, 30000)
+  .catch(async (e) => {
+    const shows = await page.run(() => {
+      const g = document.getElementById('gate');
+      return { scene: globalThis.mizunagiState().scene, gate: g && !g.hidden ? g.textContent.trim() : null };
+    }).catch(() => null);
+    throw new Failure(`${e.message}; the page shows ${JSON.stringify(shows)}`);
+  });
 // Game time runs `k` times faster (the long fades and the ending's story); 1 puts it back.
 const warp = (page, k) => page.run((k2) => {
   const M = globalThis.Module;
