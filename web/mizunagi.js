@@ -126,7 +126,7 @@
       };
     });
     pics.waiting.set(id, p);
-    if (!own) img.src = 'images/' + name + '.png';
+    if (!own) img.src = 'images/' + name + '.' + (site.pictureExt || 'png');
     else if (img.complete) (img.naturalWidth ? img.onload : img.onerror)();
     return p;
   }
@@ -350,11 +350,12 @@
       }
     }
   }
-  // The first frame has the font cut to the title's texts; the whole face follows. A text drawn
+  // The first frame has the font cut to the letters it shows; the whole face follows. A text drawn
   // before it came is painted again with it, in case a letter was missing from the cut.
+  // A face that cannot be had holds nothing up: the cut and the system's face draw meanwhile.
   function loadFullFont() {
-    if (!site.fontFull || site.fontFull === site.font) { fontWhole = true; return; }
-    new FontFace(FONT, 'url(' + site.fontFull + ')').load().then((f) => {
+    if (!site.fontFull || site.fontFull === site.font) { fontWhole = true; return Promise.resolve(); }
+    return new FontFace(FONT, 'url(' + site.fontFull + ')').load().then((f) => {
       document.fonts.add(f);
       fontWhole = true;
       for (const [id, [px, outline, ascent, lines]] of blockText) paintBlock(blocks.get(id), px, outline, ascent, lines);
@@ -669,8 +670,9 @@
   }
 
   // ---- input: taps and keys ----
-  // The first scene starts with the pictures it shows; until the rest of its pictures are there,
-  // input waits (in order) as a scene change does, showing the scene as it is.
+  // The first scene starts with the pictures and the letters it shows; until the rest of its
+  // pictures and the whole font are there, input waits (in order) as a scene change does,
+  // showing the scene as it is.
   let held = null;
   function deliver(fn) {
     if (held) { held.push(fn); heldProgress(); return; }
@@ -678,12 +680,13 @@
     wake();
   }
   let heldProgress = () => {};
-  function holdInput(names) {
+  function holdInput(names, font) {
     held = [];
-    const total = names.length;
+    const total = names.length + 1;
     let n = 0;
     heldProgress = () => progress(n, total);
-    return loadPictures(names, () => { n++; if (held.length) heldProgress(); }).then(() => {
+    const step = () => { n++; if (held.length) heldProgress(); };
+    return Promise.all([loadPictures(names, step), font.then(step)]).then(() => {
       const queue = held;
       held = null;
       progress(1, 1);
@@ -924,10 +927,10 @@
     wake();
     // The title's sounds right away, so the very first tap is heard.
     site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
-    loadFullFont();
+    const wholeFont = loadFullFont();
     // The rest of the title (the story, the question) first, then what later scenes need.
     const rest = scenePictures('TitleScene').filter((n) => !first.includes(n));
-    holdInput(rest).then(() => {
+    holdInput(rest, wholeFont).then(() => {
       fetchIcon();
       site.clips.forEach(loadClip);
       loadPictures(scenePictures('GameScene'));

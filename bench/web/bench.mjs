@@ -22,7 +22,7 @@ const { launchArgs, launchChromium, PHONE } = await import(path.join(repo, 'test
 const siteDir = path.resolve(process.argv[2] || path.join(repo, 'build-web/site'));
 const testSiteDir = path.resolve(process.argv[3] || path.join(repo, 'build-web/site-test'));
 
-const STORED = new Set(['.png', '.woff2', '.mp3']);  // already compressed
+const STORED = new Set(['.png', '.webp', '.woff2', '.mp3']);  // already compressed
 function sent(rel) {
   const bytes = fs.readFileSync(path.join(siteDir, rel));
   return STORED.has(path.extname(rel)) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;

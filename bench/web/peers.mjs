@@ -35,7 +35,9 @@ function peerSite(name, framework) {
   fs.copyFileSync(path.join(here, 'peers', name + '.html'), path.join(dir, 'index.html'));
   fs.copyFileSync(path.join(here, 'peers', 'peer.js'), path.join(dir, 'peer.js'));
   fs.copyFileSync(path.join(here, 'node_modules', framework), path.join(dir, path.basename(framework)));
-  fs.copyFileSync(path.join(siteDir, 'images/title/bg.png'), path.join(dir, 'bg.png'));
+  // The picture as the build rasterised it (PNG): the site's lossless WebP comes from the game's
+  // own site build, which a team picking a framework would not have.
+  fs.copyFileSync(path.join(repo, 'build-web/assets/images/title/bg.png'), path.join(dir, 'bg.png'));
   fs.copyFileSync(path.join(siteDir, 'font.woff2'), path.join(dir, 'font.woff2'));
   return dir;
 }

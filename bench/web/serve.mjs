@@ -12,11 +12,11 @@ import zlib from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png', '.mp3': 'audio/mpeg',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg',
   '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json', '.json': 'application/json',
   '.txt': 'text/plain; charset=utf-8',
 };
-const STORED = new Set(['.png', '.woff2', '.mp3']);  // compressed already
+const STORED = new Set(['.png', '.webp', '.woff2', '.mp3']);  // compressed already
 
 export function compressed(file, encoding) {
   const bytes = fs.readFileSync(file);

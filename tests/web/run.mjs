@@ -712,7 +712,7 @@ test('update while open: the open page finishes on its own files; the next start
     const first = await ownCaches(page);
     check(first.length === 1, `caches after the first visit: ${first}`);
     // The ending's pictures are asked for only at the very end.
-    const late = 'images/' + (await page.evaluate(() => globalThis.MZ_SITE.scenes.EndingScene[0])) + '.png';
+    const late = 'images/' + (await page.evaluate(() => globalThis.MZ_SITE.scenes.EndingScene[0])) + '.webp';
     nextRelease(copy, late);
     await page.evaluate(async () => {
       const reg = await navigator.serviceWorker.ready;
@@ -845,7 +845,7 @@ test('missing picture: a scene waits a bounded time for it, then goes on; it is 
   const ctx = await browser.newContext(PHONE);
   await ctx.addInitScript(() => { navigator.serviceWorker.register = () => new Promise(() => {}); });
   const site = fs.readFileSync(path.join(siteDir, 'site.js'), 'utf8');
-  const pic = 'images/' + JSON.parse(site.slice(site.indexOf('{'), site.lastIndexOf('}') + 1)).scenes.GameScene[0] + '.png';
+  const pic = 'images/' + JSON.parse(site.slice(site.indexOf('{'), site.lastIndexOf('}') + 1)).scenes.GameScene[0] + '.webp';
   let asked = 0;
   await ctx.route(url + pic, (r) => { asked++; r.fulfill({ status: 404, body: '' }); });
   const page = await ctx.newPage();
@@ -954,8 +954,8 @@ test('first frame: the poster, then the canvas in its place; only what it shows 
       .filter((p) => p.startsWith('images/') || p.startsWith('font'));
   });
   const pictures = early.filter((p) => p.startsWith('images/')).sort();
-  check(JSON.stringify(pictures) === JSON.stringify(['images/title/bg.png', 'images/title/btn.png',
-    'images/title/btn_small.png', 'images/title/logo.png']),
+  check(JSON.stringify(pictures) === JSON.stringify(['images/title/bg.webp', 'images/title/btn.webp',
+    'images/title/btn_small.webp', 'images/title/logo.webp']),
   `pictures fetched before the first frame: ${pictures}`);
   check(early.includes('font-title.woff2') && !early.includes('font.woff2'), `fonts before the first frame: ${early}`);
   check(await page.evaluate(() => globalThis.mzPixelReads) === 0, 'the page read pixels before the first frame');

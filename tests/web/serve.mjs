@@ -6,7 +6,7 @@ import path from 'node:path';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png', '.mp3': 'audio/mpeg', '.woff2': 'font/woff2',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg', '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 

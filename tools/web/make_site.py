@@ -55,15 +55,41 @@ def copy_game(game_dir, into):
 
 copy_game(os.path.join(build, "web"), site)
 
-# Pictures: the PNGs the build rasterised.
+# Pictures: the PNGs the build rasterised, as lossless WebP (the same pixels in about half the
+# bytes; every engine the page needs for its other parts decodes it). Encoded once, then only
+# when the PNG changed; in parallel, as the first build encodes a few hundred.
+PICTURE_EXT = "webp"
 sprites = set()
 img_root = os.path.join(assets, "images")
+webp_dir = os.path.join(build, "pictures-webp")
+
+
+def encode_webp(job):
+    src, dst = job
+    from PIL import Image  # noqa: E402  (Debian's)
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    with Image.open(src) as im:
+        im = im.convert("RGBA" if im.mode in ("RGBA", "LA", "P", "PA") else "RGB")
+        # exact: the colour under a transparent pixel is kept too, as the PNG has it.
+        im.save(dst + ".part", "WEBP", lossless=True, quality=100, method=6, exact=True)
+    os.replace(dst + ".part", dst)
+
+
+jobs = []
 for root, _, files in os.walk(img_root):
     for f in files:
         if f.endswith(".png"):
             rel = os.path.relpath(os.path.join(root, f), img_root)
             sprites.add(rel[:-4])
-            copy(os.path.join(root, f), os.path.join("images", rel))
+            src, dst = os.path.join(root, f), os.path.join(webp_dir, rel[:-4] + "." + PICTURE_EXT)
+            if newer(src, dst):
+                jobs.append((src, dst))
+if jobs:
+    from concurrent.futures import ProcessPoolExecutor  # noqa: E402
+    with ProcessPoolExecutor() as pool:
+        list(pool.map(encode_webp, jobs))
+for name in sprites:
+    copy(os.path.join(webp_dir, name + "." + PICTURE_EXT), os.path.join("images", name + "." + PICTURE_EXT))
 
 
 
@@ -115,9 +141,9 @@ def scene_strings(rel, seen):
     return found
 
 
-# The pictures a scene shows when it starts: the views' own pictures, leaving out every view
+# What a scene shows when it starts: the views' own pictures and texts, leaving out every view
 # that starts hidden ("shown": false) and what lies under it. The rest can come while it shows.
-def scene_shown(rel, seen):
+def scene_shown(rel, seen, texts=None):
     if rel in seen:
         return set()
     seen.add(rel)
@@ -130,10 +156,13 @@ def scene_shown(rel, seen):
             if v.get("shown") is False:
                 return
             if isinstance(v.get("include"), str):
-                found.update(scene_shown(v["include"], seen))
+                found.update(scene_shown(v["include"], seen, texts))
             image = v.get("image")
             if isinstance(image, dict) and isinstance(image.get("sprite"), str):
                 found.add(image["sprite"])
+            text = v.get("text")
+            if texts is not None and isinstance(text, dict) and isinstance(text.get("string"), str):
+                texts.add(text["string"])
             for k, x in v.items():
                 if k != "controller":
                     walk(x)
@@ -169,7 +198,7 @@ for f in sorted(os.listdir(os.path.join(assets, "sounds"))):
     copy(dst, os.path.join("sounds", clip + ".mp3"))
 
 # The font: the game's Japanese face cut down to the characters the game can show, in two
-# parts: what the title and its story show (needed for the first frame), then the whole.
+# parts: what the title's first frame shows, then the whole (the title takes no tap before it).
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 NAME_IDS = "0,1,2,3,4,5,6,13,14"
 
@@ -229,13 +258,16 @@ def cut_font(chars, name):
     return text, cached
 
 
-common_chars = page_chars() | set(" 0123456789０１２３４５６７８９：")  # the clear time and counters
+digits = set(" 0123456789０１２３４５６７８９：")  # the clear time and counters
+common_chars = page_chars() | digits
 src = os.path.join(repo, "src")
-# The title's own texts, the save notices and the house ads (drawn on the title too); of ASCII
-# only the digits and punctuation (the files' own names and keys would bring in every letter).
-title_chars = {c for c in scene_chars({"TitleScene.json"}) | literal_chars(
-    [os.path.join(src, f) for f in ("title", "platform/Prefs.cpp", "platform/SaveNotice.cpp",
-                                    "backends/ads/HouseAds.cpp")]) if ord(c) > 0x7E} | common_chars
+# The first frame: the title's texts shown at its start and the save notices (one can show at
+# once); of ASCII only the digits and punctuation. The page's own notices fall back to the
+# system's face until the whole one is there.
+first_texts = set()
+scene_shown("TitleScene.json", set(), first_texts)
+title_chars = {c for c in "".join(first_texts) if ord(c) > 0x7E} | {c for c in literal_chars(
+    [os.path.join(src, f) for f in ("platform/Prefs.cpp", "platform/SaveNotice.cpp")]) if ord(c) > 0x7E} | digits
 title_chars.update("!?.,:;/%()-+'\"")
 all_chars = set(chr(c) for c in range(0x20, 0x7F)) | common_chars | title_chars | scene_chars() | literal_chars([src])
 cut_font(title_chars, "font-title.woff2")
@@ -280,15 +312,18 @@ for f in ("CC-BY-4.0.txt", "OFL-1.1.txt", "THIRD-PARTY.txt"):
 with open(os.path.join(web, "index.html"), encoding="utf-8") as fh:
     page = fh.read().replace("@FONT@", "font-title.woff2")
 # The first scene's shown pictures are asked for with the page (the poster, title/bg, already is).
-preload = "".join('<link rel="preload" href="images/%s.png" as="image">\n' % n for n in shown["TitleScene"]
-                  if n != "title/bg")
+preload = "".join('<link rel="preload" href="images/%s.%s" as="image">\n' % (n, PICTURE_EXT)
+                  for n in shown["TitleScene"] if n != "title/bg")
 page = page.replace("<!--@PRELOAD@-->\n", preload)
+if page.count("@PICTURE_EXT@") != 1:
+    sys.exit("make_site: index.html must name the poster's picture as images/NAME.@PICTURE_EXT@ once")
+page = page.replace("@PICTURE_EXT@", PICTURE_EXT)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as fh:
     fh.write(page)
 copy(os.path.join(web, "mizunagi.js"), "mizunagi.js")
 copy(os.path.join(web, "manifest.webmanifest"), "manifest.webmanifest")
 config = {"version": version, "scenes": scenes, "shown": shown, "common": common, "opaque": opaque,
-          "uniform": uniform, "clips": clips, "soundExt": "mp3",
+          "uniform": uniform, "clips": clips, "soundExt": "mp3", "pictureExt": PICTURE_EXT,
           "font": "font-title.woff2", "fontFull": "font.woff2", "fontMetrics": metrics}
 with open(os.path.join(site, "site.js"), "w", encoding="utf-8") as fh:
     fh.write("globalThis.MZ_SITE = " + json.dumps(config, ensure_ascii=False, separators=(",", ":")) + ";\n")
