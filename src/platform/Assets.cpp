@@ -1,10 +1,13 @@
 #include "platform/Assets.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+
+#include "platform/FileText.h"
 
 namespace mz {
 
@@ -15,19 +18,24 @@ namespace fs = std::filesystem;
 const AssetCatalog::Listed& AssetCatalog::listed() const {
     if (list_.read) return list_;
     list_.read = true;
-    std::ifstream in(root_ + "/" + kListFile);
-    if (!in) return list_;
+    std::string text;
+    if (!readWholeFile(root_ + "/" + kListFile, text)) return list_;
     list_.present = true;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind, name, extra;
-        if (!(words >> kind >> name) || name.find("..") != std::string::npos) continue;
-        if (kind == "picture" && !(words >> extra)) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::vector<std::string> words = splitWords(text.substr(at, end - at));
+        at = end + 1;
+        if (words.size() < 2 || words[1].find("..") != std::string::npos) continue;
+        const std::string& kind = words[0];
+        const std::string& name = words[1];
+        if (kind == "picture" && words.size() == 2) {
             list_.pictures.insert(name);
-        } else if (kind == "sound") {
-            double seconds = 0;
-            if ((words >> seconds) && !(words >> extra) && seconds >= 0 && seconds < 1e6) list_.sounds[name] = seconds;
+        } else if (kind == "sound" && words.size() == 3) {
+            char* rest = nullptr;
+            const double seconds = std::strtod(words[2].c_str(), &rest);
+            if (rest && *rest == '\0' && seconds >= 0 && seconds < 1e6) list_.sounds[name] = seconds;
         }
     }
     return list_;
@@ -44,9 +52,9 @@ bool AssetCatalog::spriteExists(const std::string& sprite) const {
     auto it = pictures_.find(sprite);
     if (it != pictures_.end()) return it->second;
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::ifstream in(spritePath(sprite), std::ios::binary);
     unsigned char head[8] = {};
-    const bool ok = in.read(reinterpret_cast<char*>(head), 8) && std::memcmp(head, kPng, 8) == 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(spritePath(sprite).c_str(), "rb"), &std::fclose);
+    const bool ok = in && std::fread(head, 1, 8, in.get()) == 8 && std::memcmp(head, kPng, 8) == 0;
     pictures_[sprite] = ok;
     return ok;
 }
@@ -77,28 +85,37 @@ static std::uint32_t le32(const unsigned char* p) {
 static std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
 double wavLengthSeconds(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) return -1;
+    const auto read = [&](unsigned char* to, std::size_t n) { return std::fread(to, 1, n, f.get()) == n; };
+    // Chunk lengths reach 4 GiB; a long is 32 bits in the browser build.
+    const auto skip = [&](std::uint64_t n) {
+        while (n > 0) {
+            const long step = long(n > (1u << 30) ? (1u << 30) : n);
+            if (std::fseek(f.get(), step, SEEK_CUR) != 0) return;
+            n -= std::uint64_t(step);
+        }
+    };
     unsigned char hdr[12];
-    if (!in.read(reinterpret_cast<char*>(hdr), 12)) return -1;
+    if (!read(hdr, 12)) return -1;
     if (std::memcmp(hdr, "RIFF", 4) != 0 || std::memcmp(hdr + 8, "WAVE", 4) != 0) return -1;
     std::uint32_t byteRate = 0;
     // Walk the chunks: "fmt " gives the rate, "data" the length.
     for (int guard = 0; guard < 64; ++guard) {
         unsigned char ch[8];
-        if (!in.read(reinterpret_cast<char*>(ch), 8)) return -1;
+        if (!read(ch, 8)) return -1;
         std::uint32_t len = le32(ch + 4);
         if (std::memcmp(ch, "fmt ", 4) == 0) {
             unsigned char fmt[16];
-            if (len < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
+            if (len < 16 || !read(fmt, 16)) return -1;
             byteRate = le32(fmt + 8);
             (void)le16;
-            in.seekg(len - 16 + (len & 1), std::ios::cur);
+            skip(std::uint64_t(len) - 16 + (len & 1));
         } else if (std::memcmp(ch, "data", 4) == 0) {
             if (byteRate == 0) return -1;
             return double(len) / byteRate;
         } else {
-            in.seekg(len + (len & 1), std::ios::cur);
+            skip(std::uint64_t(len) + (len & 1));
         }
     }
     return -1;

@@ -1,8 +1,9 @@
 #include "platform/DiskFiles.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/FileText.h"
 
 namespace mz {
 
@@ -22,9 +23,9 @@ void DiskFiles::update() {
     pending_.clear();
     for (auto& p : due) {
         if (!p.path.empty()) {
-            std::ifstream in(p.path, std::ios::binary);
-            if (in) {
-                p.req->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::string bytes;
+            if (readWholeFile(p.path, bytes)) {
+                p.req->bytes.assign(bytes.begin(), bytes.end());
                 p.req->ok = true;
             } else {
                 p.req->error = "cannot read " + p.path;
@@ -42,12 +43,10 @@ bool DiskFiles::writeAllBytes(const std::string& path, const std::vector<unsigne
     // Write beside the target and rename, so a crash never leaves half a file.
     fs::path tmp = target;
     tmp += ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) return false;
-    }
+    std::FILE* out = std::fopen(tmp.c_str(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !written) return false;
     fs::rename(tmp, target, ec);
     return !ec;
 }

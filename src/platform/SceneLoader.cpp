@@ -1,13 +1,11 @@
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Assets.h"
 #include "platform/Binder.h"
+#include "platform/FileText.h"
 #include "platform/Scene.h"
 #include "platform/SceneJson.h"
 
@@ -59,19 +57,16 @@ const json* readDocument(LoadContext& ctx, const std::string& file, const std::s
         ctx.error(fromFile, fromPath, "include", "must name a file inside the scenes folder");
         return nullptr;
     }
-    // A folder opens as a stream too, and then fails while it is read.
-    std::ifstream in;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(ctx.assets.scenePath(file), ec)) in.open(ctx.assets.scenePath(file));
-    if (!in.is_open()) {
+    std::string text;
+    if (!readWholeFile(ctx.assets.scenePath(file), text)) {
         ctx.error(fromFile.empty() ? file : fromFile, fromPath, fromFile.empty() ? "" : "include",
                   "cannot open scene file '" + file + "'");
         return nullptr;
     }
     auto doc = std::make_unique<json>();
     try {
-        *doc = json::parse(in);
-    } catch (const std::exception& e) {  // parse errors, and read errors of the stream
+        *doc = json::parse(text);
+    } catch (const std::exception& e) {
         ctx.error(file, "", "", std::string("not valid JSON: ") + e.what());
         return nullptr;
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "data/Const.h"
 #include "data/StoredLists.h"
+#include "platform/FileText.h"
 #include "platform/SceneJson.h"
 #include "services/SoundMgr.h"
 
@@ -222,13 +222,13 @@ void readUse(RowReader& r, RoomTable& t) {
 }  // namespace
 
 bool readCondition(const std::string& text, Condition& out, std::string& why) {
-    std::istringstream in(text);
-    std::string key, op, number, rest;
-    in >> key >> op >> number >> rest;
-    if (key.empty() || number.empty() || !rest.empty() || (op != "==" && op != "!=")) {
+    const std::vector<std::string> words = splitWords(text);
+    if (words.size() != 3 || (words[1] != "==" && words[1] != "!=")) {
         why = "'" + text + "' must read KEY == N or KEY != N";
         return false;
     }
+    const std::string& key = words[0];
+    const std::string& number = words[2];
     if (!parseDecimal(number, out.value)) {
         why = "'" + number + "' is not a whole number";
         return false;
@@ -239,7 +239,7 @@ bool readCondition(const std::string& text, Condition& out, std::string& why) {
         return false;
     }
     out.key = key;
-    out.equal = op == "==";
+    out.equal = words[1] == "==";
     return true;
 }
 

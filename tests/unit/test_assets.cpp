@@ -7,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "platform/Assets.h"
+#include "platform/FileText.h"
 
 using namespace mz;
 
@@ -74,4 +75,22 @@ TEST(AssetCatalog, AListNamesWhatIsThereAndItsLengths) {
         EXPECT_EQ(c.clipExists(r.name), r.sound) << r.name;
         EXPECT_DOUBLE_EQ(c.clipLength(r.name), r.seconds) << r.name;
     }
+}
+
+// Scene files, the asset list and the files the game reads whole all come through here: a
+// folder or a missing file is no content, and the bytes come back as they are.
+TEST(FileText, AWholeFileReadsAsItIsAndAFolderOrNothingDoesNot) {
+    mz::test::TempFolder dir("mz_assets");
+    const std::string bytes = std::string("a\0b\r\n", 5) + std::string(40000, 'x');
+    write(dir.path() + "/f.bin", bytes);
+    std::string out = "old";
+    ASSERT_TRUE(readWholeFile(dir.path() + "/f.bin", out));
+    EXPECT_EQ(out, bytes);
+    write(dir.path() + "/empty", "");
+    ASSERT_TRUE(readWholeFile(dir.path() + "/empty", out));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(readWholeFile(dir.path(), out));
+    EXPECT_FALSE(readWholeFile(dir.path() + "/none", out));
+    EXPECT_EQ(splitWords(" a\tbb  c\r\n"), (std::vector<std::string>{"a", "bb", "c"}));
+    EXPECT_TRUE(splitWords(" \t\n").empty());
 }
