@@ -499,13 +499,15 @@
   function localUsable() {
     try { return typeof globalThis.localStorage.length === 'number'; } catch (e) { return false; }
   }
-  async function loadStore() {
-    let db = null;
-    try {
-      if (globalThis.indexedDB) db = await openDb();
-    } catch (e) {
-      console.warn('mizunagi: no database, settings go to local storage: ' + e);
-    }
+  // Opening the database reads nothing of the save, so it starts with the page, beside the wait
+  // for this tab's turn; the save is read once the turn has come.
+  function openingDb() {
+    const none = (e) => { console.warn('mizunagi: no database, settings go to local storage: ' + e); return null; };
+    if (!globalThis.indexedDB) return Promise.resolve(null);
+    try { return openDb().catch(none); } catch (e) { return Promise.resolve(none(e)); }
+  }
+  async function loadStore(opening) {
+    const db = await opening;
     if (!db) {
       store.kind = localUsable() ? 'local' : 'none';
       store.copy = [...oldEntries()];
@@ -523,6 +525,13 @@
       const found = oldEntries();
       const old = [...found].filter(([k]) => !copy.has(k));
       for (const [k, v] of old) copy.set(k, v);
+      if (found.size === 0) {
+        // Nothing to carry (a first visit): the mark need not hold up the start. Lost, the
+        // next start looks again and finds nothing again.
+        try { db.transaction([META], 'readwrite', { durability: 'strict' }).objectStore(META).put(1, 'carried'); } catch (e) { /* looked for again */ }
+        store.copy = [...copy];
+        return;
+      }
       try {
         const w = db.transaction([PREFS, META], 'readwrite', { durability: 'strict' });
         for (const [k, v] of old) w.objectStore(PREFS).put(v, k);
@@ -898,7 +907,8 @@
     const mark = (name) => () => performance.mark('mizunagi-' + name);
     const fontReady = font.load().then((f) => { document.fonts.add(f); step(1); }).then(mark('font'));
     // The save is read only once this tab may play, and before the game starts.
-    const saveReady = takeGame().then(loadStore).then(mark('save'));
+    const opening = openingDb();
+    const saveReady = takeGame().then(() => loadStore(opening)).then(mark('save'));
     if (navigator.storage && navigator.storage.persist) {
       // Kept under storage pressure rather than evicted with the save in it.
       navigator.storage.persisted().then((p) => p || navigator.storage.persist()).catch(() => {});
