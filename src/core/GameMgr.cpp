@@ -40,6 +40,7 @@ void GameMgr::bind(Binder& b) {
     b.field("futonFadeImg", futonFadeImg, Need::Image);
     b.field("hintText", hintText, Need::Text);
     b.field("mainObj", mainObj);
+    b.field("settingBtn", settingBtn, Need::Button);
     b.sprite("canSp", canSp);
     b.field("partsCount", partsCount, Binder::Opt::Optional);
 
@@ -55,6 +56,15 @@ void GameMgr::bind(Binder& b) {
 }
 
 void GameMgr::validate(SceneCheck& check) {
+    // Each window's backdrop takes the taps around it and is stretched over the band.
+    for (View* w : {itemDetailWindow, hintWindow, movieWindow, settingWindow, logWindow}) {
+        if (!w) continue;
+        View* dim = nullptr;
+        for (auto& c : w->children())
+            if (c->name() == "dim") dim = c.get();
+        if (!dim || !dim->acceptsRays())
+            check.error(w, "dim", "a window needs a backdrop 'dim' (an image that takes taps) as its child");
+    }
     // Every key a room or a hotspot can lead to must be a registered room.
     std::map<std::string, RoomRootMgr*> rooms;
     if (roomRootObj)
@@ -155,7 +165,8 @@ void GameMgr::describe(nlohmann::json& s) const {
     s["screen"] = {{"width", screenWidth}, {"height", screenHeight},
                    {"mainY", mainObj->localPosition().y},
                    {"fade", {fadeImg->size().x, fadeImg->size().y}},
-                   {"expand", scene().canvas().mode == CanvasScaler::Mode::Expand}};
+                   {"expand", scene().canvas().mode == CanvasScaler::Mode::Expand},
+                   {"band", bandHeight}, {"rowInBand", rowLift > 0}};
 }
 
 }  // namespace mz

@@ -6,7 +6,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/RoomHost.h"
@@ -71,6 +73,10 @@ public:
 
     // Screen, settings and scene flow.
     void setDisplay();
+    // The band over the game area on a tall screen (0 otherwise), in canvas units; the
+    // settings button and the bulbs sit in it when it holds them (lifted by rowLift).
+    float bandHeightNow() const { return bandHeight; }
+    float frameRowLift() const { return rowLift; }
     void setSousaFlg(bool flg) override;
     bool getSousaFlg() const { return sousaFlg; }
     void PushSettingBtn(int index);
@@ -145,6 +151,10 @@ private:
     int sceneStatus = 0;
     View* mainObj = nullptr;
     View* rtFadeImg = nullptr;  // the rectangle of fadeImg
+    View* settingBtn = nullptr;
+    float bandHeight = 0, rowLift = 0;
+    std::vector<std::pair<View*, RectTransform>> bandHomes_;  // the covers as the scene data has them
+    std::optional<RectTransform> settingHome_;
     std::string canSp;
     int itemDetailKbn = 0;
     std::string hintIndex;
@@ -173,6 +183,9 @@ private:
     void initSetUp();
     void stopMessage();
     void saveTime();
+    void fitBand(float band);
+    // What covers the band while it is up: the windows' backdrops, the futon's blackout.
+    std::vector<View*> bandCovers() const;
     void writeItems(int value);
     void showLog() const {}
     Task _waitConnectReward();

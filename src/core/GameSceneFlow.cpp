@@ -6,7 +6,26 @@
 #include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
 
+#include <utility>
+
 namespace mz {
+
+namespace {
+// The game area's height; on a tall screen the rest of the screen is a band above it.
+constexpr float kAreaHeight = 1136;
+// The settings button and the bulbs are 80 units, their row's centre 48 under the room view's
+// top edge. They move up into the band once it holds them with 16 units (9 CSS px on a 360-px
+// phone, the bulbs' own spacing) above and below.
+constexpr float kRowCentre = 48, kBandForRow = 80 + 2 * 16;
+
+// Moves the top edge of an element up by `by`, its other edges staying where they are.
+void raiseTop(View& v, const RectTransform& home, float by) {
+    RectTransform& r = v.rect();
+    r = home;
+    r.sizeDelta.y += by;
+    r.anchoredPosition.y += by * (1 - r.pivot.y);
+}
+}  // namespace
 
 void GameMgr::setDisplay() {
     Vec2 px = engine().screen();
@@ -17,9 +36,33 @@ void GameMgr::setDisplay() {
         mainObj->setLocalPosition({0, -0.5f * screenHeight});
     } else {
         scene().canvas().mode = CanvasScaler::Mode::Expand;
-        screenHeight = 1136;
+        screenHeight = kAreaHeight;
     }
     fadeImg->setSize({screenWidth, screenHeight});
+    fitBand(screenHeight - kAreaHeight);
+}
+
+std::vector<View*> GameMgr::bandCovers() const {
+    std::vector<View*> out{futonFadeImg};
+    for (View* w : {itemDetailWindow, hintWindow, movieWindow, settingWindow, logWindow})
+        if (w)
+            for (auto& c : w->children())
+                if (c->name() == "dim") out.push_back(c.get());
+    return out;
+}
+
+void GameMgr::fitBand(float band) {
+    bandHeight = band;
+    if (bandHomes_.empty())
+        for (View* v : bandCovers()) bandHomes_.emplace_back(v, std::as_const(*v).rect());
+    if (!settingHome_) settingHome_ = std::as_const(*settingBtn).rect();
+    // The backdrops and the futon's blackout reach the screen's top, so that nothing in the
+    // band reacts while they are up and the band darkens with the rest.
+    for (auto& [v, home] : bandHomes_) raiseTop(*v, home, band);
+    rowLift = band >= kBandForRow ? kRowCentre + band / 2 : 0;
+    settingBtn->rect() = *settingHome_;
+    settingBtn->rect().anchoredPosition.y += rowLift;
+    for (auto& [key, r] : roomDictionary) r->placeHintRow(rowLift);
 }
 
 void GameMgr::setSousaFlg(bool flg) {

@@ -23,6 +23,8 @@ public:
     virtual void pushEvent(const std::string& str) = 0;
     virtual void setHintMode() = 0;
     virtual void onHide() {}
+    // The screen's fit moves the row of hint buttons up by `lift` (0: their own place).
+    virtual void placeHintRow(float lift) { (void)lift; }
     // True while the ringing telephone has been answered in this view: the bell is silent.
     virtual bool answeringPhone() const { return false; }
     // The room that pushEvent(str) leads to as things stand, "" when it leads nowhere: the

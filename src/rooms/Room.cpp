@@ -34,12 +34,17 @@ bool splitIndex(const std::string& field, std::string& base, int& index) {
 }
 }  // namespace
 
-RectTransform Room::hintButtonRect(int i) {
+RectTransform Room::hintButtonRect(int i, float lift) {
     RectTransform r;  // anchored at the view's upper-left corner, y up
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = {kHintSize, kHintSize};
-    r.anchoredPosition = {kHintMargin + kHintStep * float(i) + kHintSize / 2, -(kHintMargin + kHintSize / 2)};
+    r.anchoredPosition = {kHintMargin + kHintStep * float(i) + kHintSize / 2, lift - (kHintMargin + kHintSize / 2)};
     return r;
+}
+
+void Room::placeHintRow(float lift) {
+    for (int i = 0; i < int(hintBtns.size()); ++i)
+        if (View* btn = hintBtns[std::size_t(i)]) btn->rect() = hintButtonRect(i, lift);
 }
 
 void Room::bind(Binder& b) {

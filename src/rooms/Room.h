@@ -33,9 +33,12 @@ public:
     const RoomTable& table() const { return table_; }
     const HintRow* hintAt(int index) const;
 
+    void placeHintRow(float lift) override;
+
     // Where hint button i (from 0) sits in every view: a row along the top edge, 8 px in
-    // from the corner, as the settings button sits in the opposite one.
-    static RectTransform hintButtonRect(int i);
+    // from the corner, as the settings button sits in the opposite one; `lift` moves the row
+    // up (into the band over a tall screen).
+    static RectTransform hintButtonRect(int i, float lift = 0);
 
 protected:
     // Whether hint button i is offered now (some hints come with progress).

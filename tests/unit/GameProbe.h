@@ -31,7 +31,8 @@ struct GameProbe {
           sTextStdBtn(g.sTextStdBtn), sTextLargeOnBtn(g.sTextLargeOnBtn), sTextLargeBtn(g.sTextLargeBtn),
           sKeepOnBtn(g.sKeepOnBtn), sKeepOffBtn(g.sKeepOffBtn), sCaptionOnBtn(g.sCaptionOnBtn),
           sCaptionOffBtn(g.sCaptionOffBtn), logWindow(g.logWindow), logTexts(g.logTexts),
-          logEmptyText(g.logEmptyText), captionPhone(g.captionPhone), captionTonari(g.captionTonari) {}
+          logEmptyText(g.logEmptyText), captionPhone(g.captionPhone), captionTonari(g.captionTonari),
+          settingBtn(g.settingBtn) {}
     int& partsCount;
     RoomRootMgr*& activeRoomMgr;
     View*& roomRootObj;
@@ -95,6 +96,7 @@ struct GameProbe {
     View*& logEmptyText;
     View*& captionPhone;
     View*& captionTonari;
+    View*& settingBtn;
 };
 
 inline GameProbe inside(GameMgr& g) { return GameProbe(g); }

@@ -3,7 +3,12 @@
 
 #include <ostream>
 
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "GameTestKit.h"
+#include "RoomSceneKit.h"
 #include "data/Const.h"
 #include "core/RoomRootMgr.h"
 #include "services/SoundMgr.h"
@@ -229,6 +234,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenFit,
                                            Fit{360, 719, 1136, -568, true}, Fit{360, 640, 1136, -568, true},
                                            Fit{1920, 1080, 1136, -568, true}),
     [](const ::testing::TestParamInfo<Fit>& p) { return "screen_" + std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
+
+// The fit stretches each window's backdrop over the band above a tall screen; a window
+// without one would leave the band's buttons pressable under it.
+TEST(WindowBackdrops, AWindowWithoutOneIsRefused) {
+    mz::test::GameScenes scenes;
+    auto doc = nlohmann::json::parse(scenes.files().read("scenes/GameScene.json"));
+    int renamed = 0;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& e) {
+        if (e.value("name", "") == "hintWindow")
+            for (auto& c : e["children"])
+                if (c.value("name", "") == "dim") c["name"] = "shade", ++renamed;
+        if (e.contains("children"))
+            for (auto& c : e["children"]) walk(c);
+    };
+    for (auto& e : doc["elements"]) walk(e);
+    ASSERT_EQ(renamed, 1);
+    scenes.files().write("scenes/GameScene.json", doc.dump(1));
+    std::string errors;
+    EXPECT_EQ(scenes.check(errors), 3);
+    EXPECT_NE(errors.find("GameScene.json: /GameScene/GameMgr/mainObj/hintWindow: dim: a window needs a backdrop"),
+              std::string::npos)
+        << errors;
+}
 
 TEST(Settings, SoundOffPlaysNoClickAndOnPlaysOne) {
     GameKit k;

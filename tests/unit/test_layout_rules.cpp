@@ -22,6 +22,7 @@
 #include "rooms/a/RoomMgr_A_1_2.h"
 #include "title/TitleMgr.h"
 #include "ending/EndingMgr.h"
+#include "platform/KeyFocus.h"
 
 using namespace mz;
 using mz::test::GameKit;
@@ -173,7 +174,7 @@ void lateProgress(GameKit& k) {
 struct Shape {
     int w, h;
 };
-const Shape kShapes[] = {{640, 1136}, {1080, 2160}, {375, 812}, {1080, 1920}, {768, 1024}};
+const Shape kShapes[] = {{640, 1136}, {1080, 2160}, {375, 812}, {1170, 2532}, {1080, 1920}, {768, 1024}};
 
 TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
     for (auto shape : kShapes) {
@@ -196,6 +197,151 @@ TEST(LayoutRules, ThingsToTapStayClearOfTheArrowsAndCornerButtons) {
                 ASSERT_EQ(m.currentRoomKey(), r->roomStr);
                 checkThings(m, *r->view(), *inside(m).roomRootObj, name, dynamic_cast<const Room*>(r));
             }
+        }
+    }
+}
+
+// --- The band over a tall screen ---------------------------------------------------------
+
+// CSS px of `units` on a phone `cssWidth` px wide, where the 640 units fill the width.
+float css(float units, float cssWidth) { return units * cssWidth / 640; }
+
+// The settings button and the shown bulbs of the room on screen, left to right.
+std::vector<const View*> frameRow(GameMgr& m, View& room) {
+    std::vector<const View*> out;
+    std::function<void(View&)> walk = [&](View& v) {
+        if (isHintButton(v) && v.activeInHierarchy()) out.push_back(&v);
+        for (auto& c : v.children()) walk(*c);
+    };
+    walk(room);
+    out.push_back(inside(m).settingBtn);
+    return out;
+}
+
+struct BandCase {
+    int w, h;
+    bool rowInBand;  // the settings button and the bulbs move up into the band
+};
+const BandCase kBandCases[] = {{1170, 2532, true}, {1080, 2160, true}, {1125, 2436, true}, {750, 1334, false}, {640, 1136, false}};
+
+// What lies above the game area: the screen's top down to the area's top edge, in the
+// area's measure (so its y is negative).
+Rect bandOf(GameKit& k) {
+    Rect screen = rectOf(k.engine().scene()->root(), *inside(k.mgr()).mainObj);
+    return {0, screen.y, 640, -screen.y};
+}
+
+TEST(LayoutRules, TheFrameButtonsMoveIntoTheBandOverATallScreen) {
+    for (const BandCase& c : kBandCases) {
+        GameKit k;
+        k.setScreen(c.w, c.h);
+        k.start();
+        k.settle();
+        auto& m = k.mgr();
+        const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h);
+        const View& area = *inside(m).mainObj;
+        const Rect band = bandOf(k);
+        int rowsSeen = 0;
+        for (auto* r : k.rooms()) {
+            m.PushRoomBtn(r->roomStr);
+            k.frames(2);
+            View& room = *r->view();
+            // The room's picture is never cut by the screen's edge.
+            EXPECT_GE(rectOf(room, area).y, band.y - 0.01f) << shape << " " << r->roomStr;
+            auto row = frameRow(m, room);
+            if (row.size() > 1) ++rowsSeen;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const View& b = *row[i];
+                Rect box = rectOf(b, area);
+                const std::string what = shape + " " + r->roomStr + " " + b.name() + " ";
+                // The targets keep their size: 44 CSS px on a 360-px phone and on a 390-px one.
+                for (float phone : {360.0f, 390.0f})
+                    EXPECT_GE(css(std::min(box.w, box.h), phone), 44) << what << box;
+                if (c.rowInBand) {
+                    // In the band, centred in it, with 16 units to the screen's top and to the room.
+                    EXPECT_TRUE(box.inside(Rect{0, band.y + 16, 640, band.h - 32}, 0)) << what << box << " band " << band;
+                    EXPECT_NEAR(box.y + box.h / 2, band.y + band.h / 2, 0.01f) << what;
+                } else {
+                    // Where the scene data and the rooms place them: 8 units under the room view's top.
+                    EXPECT_NEAR(box.y, 8, 0.01f) << what << box;
+                }
+                // Side by side with 8 CSS px between neighbours even on a 360-px phone.
+                if (i > 0) {
+                    Rect prev = rectOf(*row[i - 1], area);
+                    EXPECT_GE(css(box.x - (prev.x + prev.w), 360), 8) << what << "after " << row[i - 1]->name();
+                }
+            }
+            // Nothing else that takes a tap lies in the band.
+            for (const Reachable& hit : reachableButtons(k.engine())) {
+                if (std::find(row.begin(), row.end(), hit.button) != row.end()) continue;
+                Rect box = rectOf(*hit.button, area);
+                EXPECT_LE(box.area(band), 0) << shape << " " << r->roomStr << " " << hit.button->path() << " " << box;
+            }
+        }
+        EXPECT_GT(rowsSeen, 20) << shape;
+    }
+}
+
+// While a window or a fade is up, its cover darkens the band too and nothing there reacts.
+TEST(LayoutRules, CoversReachOverTheBand) {
+    struct Cover {
+        const char* name;
+        void (*open)(GameKit&);
+        View* (*cover)(GameMgr&);
+    };
+    const Cover covers[] = {
+        {"fade-in", [](GameKit& k) { k.frames(1); }, [](GameMgr& m) { return inside(m).fadeImg; }},
+        {"item", [](GameKit& k) { k.settle(); k.mgr().updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET); },
+         [](GameMgr& m) { return inside(m).itemDetailWindow->find("dim"); }},
+        {"hint", [](GameKit& k) { k.settle(); k.mgr().showHint("ヒントの文"); },
+         [](GameMgr& m) { return inside(m).hintWindow->find("dim"); }},
+        {"video offer", [](GameKit& k) { k.settle(); k.mgr().showHintSp("秘密", Const::HINT_C_1_A); },
+         [](GameMgr& m) { return inside(m).movieWindow->find("dim"); }},
+        {"settings", [](GameKit& k) { k.settle(); k.mgr().PushRootBtn(4); },
+         [](GameMgr& m) { return inside(m).settingWindow->find("dim"); }},
+        {"log", [](GameKit& k) { k.settle(); k.mgr().PushRootBtn(4); k.mgr().PushLogBtn(1); },
+         [](GameMgr& m) { return inside(m).logWindow->find("dim"); }},
+        {"futon", [](GameKit& k) { k.settle(); k.mgr().futonFade(); k.seconds(0.3); },
+         [](GameMgr& m) { return inside(m).futonFadeImg; }},
+        {"escape", [](GameKit& k) { k.settle(); k.mgr().endAnimation(); k.seconds(1); },
+         [](GameMgr& m) { return inside(m).fadeImg; }},
+    };
+    for (const BandCase& c : kBandCases) {
+        if (!c.rowInBand) continue;
+        for (const Cover& cover : covers) {
+            GameKit k;
+            k.setScreen(c.w, c.h);
+            k.start();
+            auto& m = k.mgr();
+            m.PushRoomBtn("C_1");  // a view with three bulbs
+            cover.open(k);
+            k.frames(1);
+            const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " " + cover.name;
+            View* cv = cover.cover(m);
+            ASSERT_NE(cv, nullptr) << what;
+            ASSERT_TRUE(cv->activeInHierarchy()) << what;
+            const View& area = *inside(m).mainObj;
+            const Rect band = bandOf(k);
+            EXPECT_TRUE(band.inside(rectOf(*cv, area), 0.01f)) << what << ": " << rectOf(*cv, area) << " band " << band;
+            auto row = frameRow(m, *m.room("C_1")->view());
+            for (const Reachable& hit : reachableButtons(k.engine()))
+                EXPECT_TRUE(std::find(row.begin(), row.end(), hit.button) == row.end())
+                    << what << ": " << hit.button->path() << " can be pressed under the cover";
+            // A tap anywhere in the band lands on the cover or on the window's own buttons.
+            View* window = cv->parent() == &area || cv->parent() == area.parent() ? cv : cv->parent();
+            const Affine toCanvas = area.localToWorld();
+            const Box areaBox = area.localBox();
+            int misses = 0;
+            std::string first;
+            for (float y = band.y + 4; y < 0; y += 24)
+                for (float x = 4; x < 640; x += 24) {
+                    View* h = hitTest(k.engine().scene()->root(), toCanvas.apply({areaBox.x + x, areaBox.y + areaBox.h - y}));
+                    bool onCover = false;
+                    for (View* v = h; v; v = v->parent()) onCover = onCover || v == window;
+                    if (!onCover && misses++ == 0)
+                        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") hits " + (h ? h->path() : "nothing");
+                }
+            EXPECT_EQ(misses, 0) << what << ": taps in the band miss the cover, first " << first;
         }
     }
 }
