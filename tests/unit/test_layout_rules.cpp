@@ -271,8 +271,15 @@ TEST(LayoutRules, TheFrameButtonsMoveIntoTheBandOverATallScreen) {
                     EXPECT_GE(css(box.x - (prev.x + prev.w), 360), 8) << what << "after " << row[i - 1]->name();
                 }
             }
-            // Nothing else that takes a tap lies in the band.
-            for (const Reachable& hit : reachableButtons(k.engine())) {
+            // Tab reads the row first, from the left; nothing else that takes a tap lies in the band.
+            auto reach = reachableButtons(k.engine());
+            if (c.rowInBand && m.arrowsShown()) {
+                ASSERT_GE(reach.size(), row.size()) << shape << " " << r->roomStr;
+                for (std::size_t i = 0; i < row.size(); ++i)
+                    EXPECT_EQ(reach[i].button, row[i]) << shape << " " << r->roomStr << " focus " << i << " is "
+                                                       << reach[i].button->path();
+            }
+            for (const Reachable& hit : reach) {
                 if (std::find(row.begin(), row.end(), hit.button) != row.end()) continue;
                 Rect box = rectOf(*hit.button, area);
                 EXPECT_LE(box.area(band), 0) << shape << " " << r->roomStr << " " << hit.button->path() << " " << box;
