@@ -286,6 +286,18 @@ TEST(LayoutRules, TheFrameButtonsMoveIntoTheBandOverATallScreen) {
             }
         }
         EXPECT_GT(rowsSeen, 20) << shape;
+
+        // The save notice, drawn over every scene, hangs under the row wherever it is.
+        m.PushRoomBtn("C_1");
+        k.app().setStorageFault(SaveProblem::Full);
+        m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET);
+        k.frames(1);
+        View* notice = k.engine().scene()->root().find("saveNotice");
+        ASSERT_TRUE(notice && notice->activeInHierarchy()) << shape;
+        Rect noticeBox = rectOf(*notice, area);
+        EXPECT_GE(noticeBox.y, band.y) << shape << " the notice is off the screen";
+        for (const View* b : frameRow(m, *m.room("C_1")->view()))
+            EXPECT_LE(noticeBox.area(rectOf(*b, area)), 0) << shape << " the notice " << noticeBox << " covers " << b->name();
     }
 }
 
