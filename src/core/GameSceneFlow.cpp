@@ -13,10 +13,11 @@ namespace mz {
 namespace {
 // The game area's height; on a tall screen the rest of the screen is a band above it.
 constexpr float kAreaHeight = 1136;
-// The settings button and the bulbs are 80 units, their row's centre 48 under the room view's
-// top edge. They move up into the band once it holds them with 16 units (9 CSS px on a 360-px
-// phone, the bulbs' own spacing) above and below.
-constexpr float kRowCentre = 48, kBandForRow = 80 + 2 * 16;
+// The settings button and the bulbs are 80 units, 8 under the room view's top edge. They move
+// up into the band once it holds them with 16 units (9 CSS px on a 360-px phone, the bulbs'
+// own spacing) above and below.
+constexpr float kRowButton = 80, kRowInset = 8, kBandForRow = kRowButton + 2 * 16;
+constexpr float kRowCentre = kRowInset + kRowButton / 2;
 
 // Moves the top edge of an element up by `by`, its other edges staying where they are.
 void raiseTop(View& v, const RectTransform& home, float by) {
@@ -63,6 +64,8 @@ void GameMgr::fitBand(float band) {
     settingBtn->rect() = *settingHome_;
     settingBtn->rect().anchoredPosition.y += rowLift;
     for (auto& [key, r] : roomDictionary) r->placeHintRow(rowLift);
+    // The save notice hangs under the row, as it does under the row's own place.
+    if (rowLift > 0) scene().setNoticeTop(band / 2 + kRowButton / 2 + kRowInset);
 }
 
 void GameMgr::setSousaFlg(bool flg) {

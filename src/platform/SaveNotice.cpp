@@ -1,6 +1,7 @@
 #include "platform/SaveNotice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
@@ -24,6 +25,8 @@ void SaveNotice::update(Engine& engine, Prefs& prefs) {
     if (!line) return;
     line->setShown(showing);
     if (!showing) return;
+    const float top = -engine.scene()->noticeTop();
+    if (std::as_const(*line).rect().anchoredPosition.y != top) line->rect().anchoredPosition.y = top;
     const float alpha = float(std::clamp((shownUntil_ - now_) / kFadeSeconds, 0.0, 1.0));
     line->setColor({0, 0, 0, 0.8f * alpha});
     View* words = line->children().front().get();
@@ -37,7 +40,8 @@ View* SaveNotice::lineFor(Engine& engine) {
     if (line_) return line_;
     Scene* scene = engine.scene();
     if (!scene) return nullptr;
-    // Near the top of the canvas, clear of the corner buttons, over everything the scene draws.
+    // Near the top of the canvas, under the corner buttons (update places it), over everything
+    // the scene draws.
     auto line = std::make_unique<View>("saveNotice");
     RectTransform& r = line->rect();
     r.anchorMin = r.anchorMax = {0.5f, 1.0f};

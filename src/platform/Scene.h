@@ -72,6 +72,10 @@ public:
     Tweens& tweens() { return tweens_; }
     CanvasScaler& canvas() { return canvas_; }
     const CanvasScaler& canvas() const { return canvas_; }
+    // Where the engine's save notice hangs, in units under the canvas's top edge: under the
+    // row of corner buttons, which a scene may move.
+    float noticeTop() const { return noticeTop_; }
+    void setNoticeTop(float units) { noticeTop_ = units; }
 
 private:
     std::string name_;
@@ -81,6 +85,7 @@ private:
     TaskRunner tasks_;
     Tweens tweens_;
     CanvasScaler canvas_;
+    float noticeTop_ = 96;
 };
 
 class ControllerRegistry {

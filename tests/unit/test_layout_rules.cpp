@@ -271,14 +271,33 @@ TEST(LayoutRules, TheFrameButtonsMoveIntoTheBandOverATallScreen) {
                     EXPECT_GE(css(box.x - (prev.x + prev.w), 360), 8) << what << "after " << row[i - 1]->name();
                 }
             }
-            // Nothing else that takes a tap lies in the band.
-            for (const Reachable& hit : reachableButtons(k.engine())) {
+            // Tab reads the row first, from the left; nothing else that takes a tap lies in the band.
+            auto reach = reachableButtons(k.engine());
+            if (c.rowInBand && m.arrowsShown()) {
+                ASSERT_GE(reach.size(), row.size()) << shape << " " << r->roomStr;
+                for (std::size_t i = 0; i < row.size(); ++i)
+                    EXPECT_EQ(reach[i].button, row[i]) << shape << " " << r->roomStr << " focus " << i << " is "
+                                                       << reach[i].button->path();
+            }
+            for (const Reachable& hit : reach) {
                 if (std::find(row.begin(), row.end(), hit.button) != row.end()) continue;
                 Rect box = rectOf(*hit.button, area);
                 EXPECT_LE(box.area(band), 0) << shape << " " << r->roomStr << " " << hit.button->path() << " " << box;
             }
         }
         EXPECT_GT(rowsSeen, 20) << shape;
+
+        // The save notice, drawn over every scene, hangs under the row wherever it is.
+        m.PushRoomBtn("C_1");
+        k.app().setStorageFault(SaveProblem::Full);
+        m.updateValue(Const::ITEM_YUNOMI, GameMgr::UPDATE_GET);
+        k.frames(1);
+        View* notice = k.engine().scene()->root().find("saveNotice");
+        ASSERT_TRUE(notice && notice->activeInHierarchy()) << shape;
+        Rect noticeBox = rectOf(*notice, area);
+        EXPECT_GE(noticeBox.y, band.y) << shape << " the notice is off the screen";
+        for (const View* b : frameRow(m, *m.room("C_1")->view()))
+            EXPECT_LE(noticeBox.area(rectOf(*b, area)), 0) << shape << " the notice " << noticeBox << " covers " << b->name();
     }
 }
 
