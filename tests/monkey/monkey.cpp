@@ -115,7 +115,9 @@ public:
     // True when every step kept the rules.
     bool run() {
         load(disk_, start_.values);
-        app_ = openStoreBackedApp(disk_, dir_.path());
+        // Every other seed plays on a tall phone, where the settings button and the bulbs sit
+        // in the band above the game area.
+        app_ = tall() ? openStoreBackedApp(disk_, dir_.path(), 1170, 2532) : openStoreBackedApp(disk_, dir_.path());
         if (!start_.scene.empty() && !app_->engine().loadScene(start_.scene)) return broken("the start scene does not load");
         frames(1);
         long steps = 0;
@@ -130,6 +132,7 @@ public:
     long steps() const { return long(trace_.size()); }
 
 private:
+    bool tall() const { return seed_ % 2 == 0; }
     Engine& engine() { return app_->engine(); }
     GameMgr* game() {
         Scene* s = engine().scene();
@@ -268,8 +271,8 @@ private:
     }
 
     bool broken(const std::string& why) {
-        std::fprintf(stderr, "monkey: start %s, seed %u, after %ld taps: %s\n  last steps:", start_.name.c_str(), seed_,
-                     taps_, why.c_str());
+        std::fprintf(stderr, "monkey: start %s, seed %u (%s), after %ld taps: %s\n  last steps:", start_.name.c_str(),
+                     seed_, tall() ? "1170 x 2532" : "640 x 1136", taps_, why.c_str());
         for (auto& s : trace_) std::fprintf(stderr, " %s;", s.c_str());
         std::fprintf(stderr, "\n  scene %s\n", engine().scene() ? engine().scene()->name().c_str() : "(none)");
         return false;

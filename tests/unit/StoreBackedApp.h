@@ -9,10 +9,13 @@
 
 namespace mz::test {
 
-inline std::unique_ptr<HeadlessApp> openStoreBackedApp(PrefsStore& disk, const std::string& dataDir) {
+inline std::unique_ptr<HeadlessApp> openStoreBackedApp(PrefsStore& disk, const std::string& dataDir, int screenW = 640,
+                                                       int screenH = 1136) {
     Options opt;
     opt.headless = true;
     opt.dataDir = dataDir;
+    opt.screenW = screenW;
+    opt.screenH = screenH;
     auto app = std::make_unique<HeadlessApp>(opt, MZ_TEST_ASSETS);
     app->setStoreOpener([&disk](std::string&) { return std::make_unique<SharedStore>(disk); });
     std::string err;
