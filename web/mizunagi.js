@@ -690,7 +690,7 @@
   }
   let heldProgress = () => {};
   function holdInput(names, font) {
-    held = [];
+    if (!held) held = [];
     const total = names.length + 1;
     let n = 0;
     heldProgress = () => progress(n, total);
@@ -935,6 +935,10 @@
     gameStarted();
     last = performance.now();
     wake();
+    // Input waits from now on; what it waits for is asked in the next task, so that setting up
+    // the sound (tens of milliseconds on a slow phone) does not hold back the frame's paint.
+    held = [];
+    await new Promise((resolve) => setTimeout(resolve, 0));
     // The title's sounds right away, so the very first tap is heard.
     site.clips.filter((c) => c.startsWith('TITLE_')).forEach(loadClip);
     const wholeFont = loadFullFont();
