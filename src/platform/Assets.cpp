@@ -21,21 +21,22 @@ const AssetCatalog::Listed& AssetCatalog::listed() const {
     std::string text;
     if (!readWholeFile(root_ + "/" + kListFile, text)) return list_;
     list_.present = true;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const std::vector<std::string> words = splitWords(text.substr(at, end - at));
-        at = end + 1;
-        if (words.size() < 2 || words[1].find("..") != std::string::npos) continue;
-        const std::string& kind = words[0];
-        const std::string& name = words[1];
-        if (kind == "picture" && words.size() == 2) {
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        std::string_view words[3];
+        const std::size_t count = splitWords(line, words, 3);
+        if (count < 2 || words[1].find("..") != std::string_view::npos) continue;
+        const std::string name(words[1]);
+        if (words[0] == "picture" && count == 2) {
             list_.pictures.insert(name);
-        } else if (kind == "sound" && words.size() == 3) {
-            char* rest = nullptr;
-            const double seconds = std::strtod(words[2].c_str(), &rest);
-            if (rest && *rest == '\0' && seconds >= 0 && seconds < 1e6) list_.sounds[name] = seconds;
+        } else if (words[0] == "sound" && count == 3) {
+            const std::string number(words[2]);
+            char* after = nullptr;
+            const double seconds = std::strtod(number.c_str(), &after);
+            if (after && *after == '\0' && seconds >= 0 && seconds < 1e6) list_.sounds[name] = seconds;
         }
     }
     return list_;

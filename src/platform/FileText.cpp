@@ -22,18 +22,28 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return !std::ferror(f.get());
 }
 
-std::vector<std::string> splitWords(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (i < text.size()) {
-        while (i < text.size() && space(text[i])) ++i;
-        std::size_t j = i;
-        while (j < text.size() && !space(text[j])) ++j;
-        if (j > i) words.push_back(text.substr(i, j - i));
-        i = j;
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+}  // namespace
+
+std::size_t splitWords(std::string_view text, std::string_view* out, std::size_t most) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t n = 0;
+    for (;;) {
+        while (p < end && isSpace(*p)) ++p;
+        if (p == end) return n;
+        const char* start = p;
+        while (p < end && !isSpace(*p)) ++p;
+        if (n < most) out[n] = std::string_view(start, std::size_t(p - start));
+        ++n;
     }
-    return words;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string_view> views(splitWords(text, nullptr, 0));
+    splitWords(text, views.data(), views.size());
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 }  // namespace mz
