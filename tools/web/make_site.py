@@ -116,69 +116,63 @@ def picture_facts(names):
 
 opaque, uniform = picture_facts(sprites)
 
-# Which pictures each scene needs: every string in its files (includes followed) naming one.
-def scene_strings(rel, seen):
+def walk_scene(rel, visit, seen):
+    """Calls visit(value, key) for every value of a scene file, depth first, following its
+    includes (each file once); a value for which visit returns False is not entered."""
     if rel in seen:
-        return set()
+        return
     seen.add(rel)
     with open(os.path.join(assets, "scenes", rel), encoding="utf-8") as f:
         doc = json.load(f)
-    found = set()
 
-    def walk(v):
+    def walk(v, key):
+        if visit(v, key) is False:
+            return
         if isinstance(v, dict):
             if isinstance(v.get("include"), str):
-                found.update(scene_strings(v["include"], seen))
-            for x in v.values():
-                walk(x)
+                walk_scene(v["include"], visit, seen)
+            for k, x in v.items():
+                walk(x, k)
         elif isinstance(v, list):
             for x in v:
-                walk(x)
-        elif isinstance(v, str):
-            found.add(v)
+                walk(x, key)
 
-    walk(doc)
+    walk(doc, None)
+
+
+# Which pictures each scene needs: every string in its files naming one.
+def scene_strings(rel):
+    found = set()
+    walk_scene(rel, lambda v, _: found.add(v) if isinstance(v, str) else None, set())
     return found
 
 
 # What a scene shows when it starts: the views' own pictures and texts, leaving out every view
-# that starts hidden ("shown": false) and what lies under it. The rest can come while it shows.
-def scene_shown(rel, seen, texts=None):
-    if rel in seen:
-        return set()
-    seen.add(rel)
-    with open(os.path.join(assets, "scenes", rel), encoding="utf-8") as f:
-        doc = json.load(f)
+# that starts hidden ("shown": false) and what lies under it, and the controllers' lists. The
+# rest can come while it shows.
+def scene_shown(rel, texts=None):
     found = set()
 
-    def walk(v):
+    def visit(v, key):
+        if key == "controller" or (isinstance(v, dict) and v.get("shown") is False):
+            return False
         if isinstance(v, dict):
-            if v.get("shown") is False:
-                return
-            if isinstance(v.get("include"), str):
-                found.update(scene_shown(v["include"], seen, texts))
-            image = v.get("image")
+            image, text = v.get("image"), v.get("text")
             if isinstance(image, dict) and isinstance(image.get("sprite"), str):
                 found.add(image["sprite"])
-            text = v.get("text")
             if texts is not None and isinstance(text, dict) and isinstance(text.get("string"), str):
                 texts.add(text["string"])
-            for k, x in v.items():
-                if k != "controller":
-                    walk(x)
-        elif isinstance(v, list):
-            for x in v:
-                walk(x)
+        return True
 
-    walk(doc)
+    walk_scene(rel, visit, set())
     return found
 
 
 scenes, shown = {}, {}
 for f in sorted(os.listdir(os.path.join(assets, "scenes"))):
     if f.endswith(".json"):
-        scenes[f[:-5]] = sorted(s for s in scene_strings(f, set()) if s in sprites)
-        shown[f[:-5]] = sorted(s for s in scene_shown(f, set()) if s in sprites)
+        scenes[f[:-5]] = sorted(s for s in scene_strings(f) if s in sprites)
+        shown[f[:-5]] = sorted(s for s in scene_shown(f) if s in sprites)
 # Drawn by the house ads in any scene.
 common = [s for s in ("title/logo", "title/banner_house") if s in sprites]
 
@@ -265,7 +259,7 @@ src = os.path.join(repo, "src")
 # once); of ASCII only the digits and punctuation. The page's own notices fall back to the
 # system's face until the whole one is there.
 first_texts = set()
-scene_shown("TitleScene.json", set(), first_texts)
+scene_shown("TitleScene.json", first_texts)
 title_chars = {c for c in "".join(first_texts) if ord(c) > 0x7E} | {c for c in literal_chars(
     [os.path.join(src, f) for f in ("platform/Prefs.cpp", "platform/SaveNotice.cpp")]) if ord(c) > 0x7E} | digits
 title_chars.update("!?.,:;/%()-+'\"")
