@@ -525,20 +525,17 @@
       const found = oldEntries();
       const old = [...found].filter(([k]) => !copy.has(k));
       for (const [k, v] of old) copy.set(k, v);
-      if (found.size === 0) {
-        // Nothing to carry (a first visit): the mark need not hold up the start. Lost, the
-        // next start looks again and finds nothing again.
-        try { db.transaction([META], 'readwrite', { durability: 'strict' }).objectStore(META).put(1, 'carried'); } catch (e) { /* looked for again */ }
-        store.copy = [...copy];
-        return;
-      }
       try {
         const w = db.transaction([PREFS, META], 'readwrite', { durability: 'strict' });
         for (const [k, v] of old) w.objectStore(PREFS).put(v, k);
         w.objectStore(META).put(1, 'carried');
-        await finished(w);
-        // Stored in the database now: local storage is no longer the save.
-        try { for (const k of found.keys()) localStorage.removeItem(OLD_PREFIX + k); } catch (e) { /* kept, unread */ }
+        // With nothing to carry (a first visit) the mark need not hold up the start: lost, the
+        // next start looks again and finds nothing again.
+        if (found.size > 0) {
+          await finished(w);
+          // Stored in the database now: local storage is no longer the save.
+          try { for (const k of found.keys()) localStorage.removeItem(OLD_PREFIX + k); } catch (e) { /* kept, unread */ }
+        }
       } catch (e) {
         // Kept where it was and carried again next time; this visit plays from it.
         console.warn('mizunagi: the save stays in local storage for now: ' + e);

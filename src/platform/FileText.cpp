@@ -40,10 +40,4 @@ std::size_t splitWords(std::string_view text, std::string_view* out, std::size_t
     }
 }
 
-std::vector<std::string> splitWords(std::string_view text) {
-    std::vector<std::string_view> views(splitWords(text, nullptr, 0));
-    splitWords(text, views.data(), views.size());
-    return std::vector<std::string>(views.begin(), views.end());
-}
-
 }  // namespace mz

@@ -222,13 +222,13 @@ void readUse(RowReader& r, RoomTable& t) {
 }  // namespace
 
 bool readCondition(const std::string& text, Condition& out, std::string& why) {
-    const std::vector<std::string> words = splitWords(text);
-    if (words.size() != 3 || (words[1] != "==" && words[1] != "!=")) {
+    std::string_view words[3];
+    if (splitWords(text, words, 3) != 3 || (words[1] != "==" && words[1] != "!=")) {
         why = "'" + text + "' must read KEY == N or KEY != N";
         return false;
     }
-    const std::string& key = words[0];
-    const std::string& number = words[2];
+    const std::string key(words[0]);
+    const std::string number(words[2]);
     if (!parseDecimal(number, out.value)) {
         why = "'" + number + "' is not a whole number";
         return false;

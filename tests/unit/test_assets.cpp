@@ -91,6 +91,11 @@ TEST(FileText, AWholeFileReadsAsItIsAndAFolderOrNothingDoesNot) {
     EXPECT_EQ(out, "");
     EXPECT_FALSE(readWholeFile(dir.path(), out));
     EXPECT_FALSE(readWholeFile(dir.path() + "/none", out));
-    EXPECT_EQ(splitWords(" a\tbb  c\r\n"), (std::vector<std::string>{"a", "bb", "c"}));
-    EXPECT_TRUE(splitWords(" \t\n").empty());
+    std::string_view words[3];
+    ASSERT_EQ(splitWords(" a\tbb  c\r\n", words, 3), 3u);
+    EXPECT_EQ(words[0], "a");
+    EXPECT_EQ(words[1], "bb");
+    EXPECT_EQ(words[2], "c");
+    EXPECT_EQ(splitWords("a b c d", words, 2), 4u);  // every word counted, only two kept
+    EXPECT_EQ(splitWords(" \t\n", words, 3), 0u);
 }
